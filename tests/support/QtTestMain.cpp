@@ -4,13 +4,10 @@
 #include <QSurfaceFormat>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
-  }
+  // InitGoogleTest takes its own flags out of argv, so ask gtest itself.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   QSurfaceFormat format;
   format.setRenderableType(QSurfaceFormat::OpenGL);
   format.setProfile(QSurfaceFormat::CompatibilityProfile);
