@@ -1,0 +1,78 @@
+#include "common/leaf/ParseLeafLibrary.h"
+
+#include <cmath>
+
+#include "common/text/Text.h"
+
+namespace leaf_parse {
+namespace {
+
+struct Pieces {
+  std::string First, Middle, Last;
+};
+
+Pieces SplitAtFirstAndLastSpace(std::string_view value) {
+  const std::string v = text::Trim(value);
+  const std::size_t first = v.find(' ');
+  if (first == std::string::npos) return {v, "", ""};
+  const std::size_t last = v.rfind(' ');
+  Pieces p;
+  p.First = text::Trim(std::string_view(v).substr(0, first));
+  if (last > first) p.Middle = text::Trim(std::string_view(v).substr(first + 1, last - first - 1));
+  p.Last = text::Trim(std::string_view(v).substr(last + 1));
+  return p;
+}
+
+double ReadCoordinate(const std::string& piece, const FormatSettings& fs) {
+  const double value = static_cast<double>(text::StrToFloat(piece, fs));
+  // A long double beyond the double range would become an infinity here.
+  if (!std::isfinite(value)) throw SystemError("'" + piece + "' is not a valid floating point value");
+  return value;
+}
+
+}  // namespace
+
+LeafLine ClassifyLeafLine(std::string_view line) {
+  const std::string trimmed = text::Trim(line);
+  const std::size_t eq = trimmed.find('=');
+  if (trimmed.empty() || eq == std::string::npos) return {};
+  const std::string key = text::LowerCase(std::string_view(trimmed).substr(0, eq));
+  LeafLine out;
+  out.Value = trimmed.substr(eq + 1);
+  if (key == "name") out.Kind = LineKind::Name;
+  else if (key == "source") out.Kind = LineKind::Source;
+  else if (key == "point") out.Kind = LineKind::Point;
+  else if (key == "triangle") out.Kind = LineKind::Triangle;
+  return out;
+}
+
+void ReadPointValue(std::string_view value, const FormatSettings& fs, Point3D& into) {
+  const Pieces p = SplitAtFirstAndLastSpace(value);
+  into.X = ReadCoordinate(p.First, fs);
+  into.Y = ReadCoordinate(p.Middle, fs);
+  into.Z = ReadCoordinate(p.Last, fs);
+}
+
+void ReadTriangleValue(std::string_view value, TriangleIndices& into) {
+  const Pieces p = SplitAtFirstAndLastSpace(value);
+  into.A = text::StrToInt(p.First);
+  into.B = text::StrToInt(p.Middle);
+  into.C = text::StrToInt(p.Last);
+}
+
+std::int32_t ReadSourceValue(std::string_view value) { return text::StrToInt(text::Trim(value)); }
+
+void ThrowTooManyLeaves(int capacity) {
+  throw SystemError("The leaf library holds more than " + std::to_string(capacity) +
+                    " leaves; only the first " + std::to_string(capacity) + " were read.");
+}
+
+void ThrowTooManyPoints(const std::string& leafName, int capacity) {
+  throw SystemError("Leaf '" + leafName + "' has more than " + std::to_string(capacity) + " points.");
+}
+
+void ThrowTooManyTriangles(const std::string& leafName, int capacity) {
+  throw SystemError("Leaf '" + leafName + "' has more than " + std::to_string(capacity) + " triangles.");
+}
+
+}  // namespace leaf_parse

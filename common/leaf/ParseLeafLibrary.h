@@ -1,0 +1,105 @@
+#pragma once
+// Reads leaf library text into a table of leaf records. Both programs read
+// their libraries through this, each into records of its own capacity.
+//
+// A "Name=" line begins the next record; "Source=", "Point=" and "Triangle="
+// lines fill the record begun last and are numbered by their order within
+// its block. Lines before the first "Name=" belong to no record and are
+// skipped. A number that does not convert, or a table, point or triangle
+// capacity that would be exceeded, stops the parse with a SystemError; the
+// records read so far and the count keep their values, and nothing is ever
+// written past a table.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/leaf/LeafRecords.h"
+#include "common/text/FormatSettings.h"
+
+namespace leaf_parse {
+
+enum class LineKind { Skip, Name, Source, Point, Triangle };
+
+struct LeafLine {
+  LineKind Kind = LineKind::Skip;
+  std::string Value;  // all the text after the first "="
+};
+
+// Trims the line, splits it at its first "=" and names its key (ASCII case
+// folded, not trimmed: "Name =" is no key).
+LeafLine ClassifyLeafLine(std::string_view line);
+
+// The three numbers of a "Point=" or "Triangle=" value, split at its first
+// and its last space, stored one by one (a failing piece leaves the pieces
+// before it stored). A piece that is missing reads as empty and fails like
+// any text that does not convert; coordinates that are not finite fail too.
+void ReadPointValue(std::string_view value, const FormatSettings& fs, Point3D& into);
+void ReadTriangleValue(std::string_view value, TriangleIndices& into);
+std::int32_t ReadSourceValue(std::string_view value);
+
+[[noreturn]] void ThrowTooManyLeaves(int capacity);
+[[noreturn]] void ThrowTooManyPoints(const std::string& leafName, int capacity);
+[[noreturn]] void ThrowTooManyTriangles(const std::string& leafName, int capacity);
+
+}  // namespace leaf_parse
+
+// `table` is numbered from 1 (slot 0 unused), so it holds table.size() - 1
+// records. `count` is set to 0 first and raised as each record begins.
+template <int MaxTriangles>
+void ParseLeafLibrary(std::span<const std::string> lines, std::span<LeafRecord<MaxTriangles>> table,
+                      std::int32_t& count, const FormatSettings& fs) {
+  using namespace leaf_parse;
+  using Record = LeafRecord<MaxTriangles>;
+  const int capacity = table.empty() ? 0 : static_cast<int>(table.size()) - 1;
+  count = 0;
+  Record* record = nullptr;
+  for (const std::string& line : lines) {
+    LeafLine parsed = ClassifyLeafLine(line);
+    if (parsed.Kind == LineKind::Skip) continue;
+    if (parsed.Kind == LineKind::Name) {
+      if (count >= capacity) ThrowTooManyLeaves(capacity);
+      ++count;
+      record = &table[static_cast<std::size_t>(count)];
+      // A block without some key leaves nothing of an earlier parse behind.
+      *record = Record{};
+      record->Name = std::move(parsed.Value);
+      continue;
+    }
+    if (record == nullptr) continue;
+    switch (parsed.Kind) {
+      case LineKind::Source:
+        record->Source = ReadSourceValue(parsed.Value);
+        break;
+      case LineKind::Point:
+        if (record->PointCount >= Record::MaxPoints) ThrowTooManyPoints(record->Name, Record::MaxPoints);
+        ++record->PointCount;
+        ReadPointValue(parsed.Value, fs, record->Points[static_cast<std::size_t>(record->PointCount)]);
+        break;
+      case LineKind::Triangle:
+        if (record->TriangleCount >= Record::TriangleCapacity)
+          ThrowTooManyTriangles(record->Name, Record::TriangleCapacity);
+        ++record->TriangleCount;
+        ReadTriangleValue(parsed.Value, record->Triangles[static_cast<std::size_t>(record->TriangleCount)]);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+template <int MaxTriangles, std::size_t Size>
+void ParseLeafLibrary(std::span<const std::string> lines, std::array<LeafRecord<MaxTriangles>, Size>& table,
+                      std::int32_t& count, const FormatSettings& fs) {
+  ParseLeafLibrary<MaxTriangles>(lines, std::span<LeafRecord<MaxTriangles>>(table), count, fs);
+}
+
+template <int MaxTriangles>
+void ParseLeafLibrary(std::span<const std::string> lines, std::vector<LeafRecord<MaxTriangles>>& table,
+                      std::int32_t& count, const FormatSettings& fs) {
+  ParseLeafLibrary<MaxTriangles>(lines, std::span<LeafRecord<MaxTriangles>>(table), count, fs);
+}
