@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "common/files/Files.h"
+#include "common/text/SystemError.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "files-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
+    return names;
+  }
+  template <class F>
+  static std::string ErrorOf(F&& f) {
+    try {
+      f();
+    } catch (const SystemError& e) {
+      return e.what();
+    }
+    return "(no error)";
+  }
+
+  fs::path dir_;
+};
+
+const std::string kAllBytes = [] {
+  std::string s;
+  for (int i = 0; i < 256; ++i) s.push_back(static_cast<char>(i));
+  return s + "\r\n\n\r" + std::string(100000, 'x');
+}();
+
+TEST_F(FilesTest, WrittenBytesReadBackExactly) {
+  for (const std::string& bytes : {kAllBytes, std::string()}) {
+    files::WriteFileReplacing(Path("a.bin"), bytes);
+    EXPECT_EQ(files::ReadFileBytes(Path("a.bin")), bytes);
+  }
+  EXPECT_EQ(Names(), std::set<std::string>{"a.bin"});  // no temporary left
+}
+
+TEST_F(FilesTest, ReplacesALongerFileWhole) {
+  Put("a.txt", std::string(5000, 'o'));
+  files::WriteFileReplacing(Path("a.txt"), "new");
+  EXPECT_EQ(files::ReadFileBytes(Path("a.txt")), "new");
+  EXPECT_EQ(Names(), std::set<std::string>{"a.txt"});
+}
+
+TEST_F(FilesTest, ReadErrorsNameThePath) {
+  fs::create_directory(Path("folder"));
+  for (const std::string& p : {Path("missing.txt"), Path("folder"), std::string()}) {
+    EXPECT_EQ(ErrorOf([&] { files::ReadFileBytes(p); }), "Cannot open file " + p);
+  }
+}
+
+TEST_F(FilesTest, MissingFolderCannotBeCreatedInto) {
+  const std::string p = Path("nowhere/a.txt");
+  EXPECT_EQ(ErrorOf([&] { files::WriteFileReplacing(p, "x"); }), "Cannot create file " + p);
+  EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(FilesTest, AFolderIsNeverReplaced) {
+  fs::create_directory(Path("sub"));
+  Put("sub/inside.txt", "keep");
+  const std::string p = Path("sub");
+  EXPECT_EQ(ErrorOf([&] { files::WriteFileReplacing(p, "x"); }), "Cannot create file " + p);
+  EXPECT_EQ(files::ReadFileBytes(Path("sub/inside.txt")), "keep");
+  EXPECT_EQ(Names(), std::set<std::string>{"sub"});
+}
+
+TEST_F(FilesTest, FailureLeavesTheOldFileAndNoTemporary) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  Put("a.txt", "old");
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);  // no new files here
+  const std::string p = Path("a.txt");
+  EXPECT_EQ(ErrorOf([&] { files::WriteFileReplacing(p, "new"); }), "Cannot create file " + p);
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(files::ReadFileBytes(p), "old");
+  EXPECT_EQ(Names(), std::set<std::string>{"a.txt"});
+}
+
+TEST_F(FilesTest, WriteErrorLeavesTheOldFileAndNoTemporary) {
+  Put("a.txt", "old");
+  const std::string p = Path("a.txt");
+  // A child whose file size limit is too small for the bytes: the write
+  // fails after the temporary was made.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const bool right = ErrorOf([&] { files::WriteFileReplacing(p, kAllBytes); }) == "Cannot create file " + p;
+    ::_exit(right ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(files::ReadFileBytes(p), "old");
+  EXPECT_EQ(Names(), std::set<std::string>{"a.txt"});
+}
+
+TEST_F(FilesTest, ReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  Put("a.txt", "old");
+  fs::permissions(Path("a.txt"), fs::perms::owner_read);
+  EXPECT_EQ(ErrorOf([&] { files::WriteFileReplacing(Path("a.txt"), "new"); }),
+            "Cannot create file " + Path("a.txt"));
+  EXPECT_EQ(files::ReadFileBytes(Path("a.txt")), "old");
+}
+
+TEST_F(FilesTest, ReplacementKeepsPermissionsAndNewFilesFollowTheUmask) {
+  Put("a.txt", "old");
+  ::chmod(Path("a.txt").c_str(), 0640);
+  files::WriteFileReplacing(Path("a.txt"), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat(Path("a.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  const mode_t saved = ::umask(022);
+  files::WriteFileReplacing(Path("b.txt"), "new");
+  ::umask(saved);
+  ASSERT_EQ(::stat(Path("b.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST_F(FilesTest, WritingThroughALinkReplacesItsTarget) {
+  Put("real.txt", "old");
+  fs::create_symlink(Path("real.txt"), Path("link.txt"));
+  files::WriteFileReplacing(Path("link.txt"), "new");
+  EXPECT_TRUE(fs::is_symlink(Path("link.txt")));
+  EXPECT_EQ(files::ReadFileBytes(Path("real.txt")), "new");
+}
+
+TEST_F(FilesTest, RelativeNamesAreInTheCurrentFolder) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  files::WriteFileReplacing("plain.txt", "here");
+  const std::string read = files::ReadFileBytes("plain.txt");
+  fs::current_path(before);
+  EXPECT_EQ(read, "here");
+  EXPECT_EQ(Names(), std::set<std::string>{"plain.txt"});
+}
+
+}  // namespace
