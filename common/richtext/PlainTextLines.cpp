@@ -1,0 +1,21 @@
+#include "common/richtext/PlainTextLines.h"
+
+namespace richtext {
+
+std::vector<std::string> PlainTextToLines(std::string_view text) {
+  while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
+
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+}  // namespace richtext
