@@ -23,6 +23,9 @@ class ScriptedDialogService : public DialogService {
   std::deque<std::optional<std::string>> FileAnswers;
   std::deque<std::optional<RGBColor>> ColorAnswers;
   std::vector<FileDialogRequest> FileRequests;
+  // The text each input dialog was preset to, and its length limit, in order.
+  std::vector<std::string> InputInitials;
+  std::vector<int> InputMaxLengths;
 
   // Texts of the message boxes and error boxes, in order.
   std::vector<std::string> Messages() const {
@@ -38,15 +41,16 @@ class ScriptedDialogService : public DialogService {
   }
   void ShowError(const std::string& text) override { Log.push_back({"error", text, ""}); }
   std::optional<std::string> InputQuery(const std::string& title, const std::string& prompt,
-                                        const std::string& initial, int) override {
+                                        const std::string& initial, int maxLength) override {
     Log.push_back({"input", prompt, title});
+    InputInitials.push_back(initial);
+    InputMaxLengths.push_back(maxLength);
     if (InputAnswers.empty()) {
       ADD_FAILURE() << "unexpected input dialog: " << title;
       return std::nullopt;
     }
     auto answer = InputAnswers.front();
     InputAnswers.pop_front();
-    (void)initial;
     return answer;
   }
   std::optional<std::string> OpenFile(const FileDialogRequest& r) override { return File("open", r); }
