@@ -1,0 +1,43 @@
+#pragma once
+// A drop-down list. In the DropDown style its text can be typed, and typing
+// counts as "no item selected" (ItemIndex -1) until an item is chosen again.
+// OnChange runs when the user chooses an item or types; changes by code
+// (items, index, text) raise nothing.
+#include <QComboBox>
+
+#include <string>
+#include <string_view>
+
+#include "common/vcl/Event.h"
+
+namespace vcl {
+
+enum class ComboStyle { DropDown, DropDownList };
+
+class ComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  ComboBox(QWidget* parent, std::string_view name, ComboStyle style = ComboStyle::DropDown);
+
+  void Clear();
+  void Add(std::string_view item);
+  int Count() const { return count(); }
+  std::string Item(int index) const;
+
+  int ItemIndex() const;
+  void SetItemIndex(int index);  // out of range selects none
+
+  // The text shown. In the DropDownList style a text that is no item selects
+  // none and is shown greyed until a choice; Text() is then "".
+  std::string Text() const;
+  void SetText(std::string_view text);
+
+  Event<> OnChange;
+
+ private:
+  bool typed_ = false;
+  bool byCode_ = false;
+};
+
+}  // namespace vcl

@@ -1,0 +1,18 @@
+#include "common/vcl/Label.h"
+
+#include "common/vcl/Naming.h"
+#include "common/vcl/Strings.h"
+
+namespace vcl {
+
+Label::Label(QWidget* parent, std::string_view name, std::string_view caption)
+    : QLabel(ToQt(caption), parent) {
+  SetName(this, name);
+  setTextFormat(Qt::PlainText);
+}
+
+std::string Label::Caption() const { return FromQt(text()); }
+
+void Label::SetCaption(std::string_view caption) { setText(ToQt(caption)); }
+
+}  // namespace vcl

@@ -1,0 +1,100 @@
+#include "common/vcl/TrackBar.h"
+
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+#include "common/vcl/Naming.h"
+
+namespace vcl {
+
+TrackBar::TrackBar(QWidget* parent, std::string_view name, Qt::Orientation orientation)
+    : QSlider(orientation, parent) {
+  SetName(this, name);
+  setRange(0, 10);
+  setSingleStep(1);
+  setPageStep(2);
+  setTickInterval(1);
+  setTickPosition(QSlider::TicksBelow);
+  setFocusPolicy(Qt::StrongFocus);
+  // A vertical bar has its minimum at the top.
+  if (orientation == Qt::Vertical) setInvertedAppearance(true);
+  connect(this, &QAbstractSlider::actionTriggered, this, [this](int) {
+    if (!byCode_) userStep_ = true;
+  });
+  connect(this, &QAbstractSlider::sliderReleased, this, [this] {
+    if (!byCode_) userStep_ = true;
+  });
+}
+
+void TrackBar::SetMin(int min) {
+  if (min <= maximum()) ChangeByCode(min, maximum(), value());
+}
+
+void TrackBar::SetMax(int max) {
+  if (max >= minimum()) ChangeByCode(minimum(), max, value());
+}
+
+void TrackBar::SetRange(int min, int max) {
+  if (max >= min) ChangeByCode(min, max, value());
+}
+
+void TrackBar::SetPosition(int position) { ChangeByCode(minimum(), maximum(), position); }
+
+void TrackBar::ChangeByCode(int min, int max, int position) {
+  const int before = value();
+  {
+    QScopedValueRollback<bool> scope(byCode_, true);
+    setRange(min, max);
+    setValue(std::clamp(position, min, max));
+  }
+  if (value() != before) OnChange.RaiseFromCode();
+}
+
+// The actions of one input event are collected and raised once, after Qt has
+// applied them, so the handler reads the new position.
+bool TrackBar::event(QEvent* e) {
+  const bool outer = userStep_;
+  userStep_ = false;
+  const bool result = QSlider::event(e);
+  const bool stepped = userStep_;
+  userStep_ = outer;
+  if (stepped) OnChange.RaiseFromUser();
+  return result;
+}
+
+// The platform's keys: left/up step down, right/down step up, page up steps
+// a page down, page down a page up, Home and End go to the ends.
+void TrackBar::keyPressEvent(QKeyEvent* e) {
+  SliderAction action = SliderNoAction;
+  switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      action = SliderSingleStepSub;
+      break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      action = SliderSingleStepAdd;
+      break;
+    case Qt::Key_PageUp:
+      action = SliderPageStepSub;
+      break;
+    case Qt::Key_PageDown:
+      action = SliderPageStepAdd;
+      break;
+    case Qt::Key_Home:
+      action = SliderToMinimum;
+      break;
+    case Qt::Key_End:
+      action = SliderToMaximum;
+      break;
+    default:
+      QSlider::keyPressEvent(e);
+      return;
+  }
+  triggerAction(action);
+  e->accept();
+}
+
+}  // namespace vcl
