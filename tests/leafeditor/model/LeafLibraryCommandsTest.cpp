@@ -1,10 +1,12 @@
 #include "leafeditor/model/LeafLibraryCommands.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 

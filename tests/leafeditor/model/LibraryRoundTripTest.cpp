@@ -1,6 +1,7 @@
 // A library the editor writes reads back, through the reader both programs
 // share, into the simulator's records with the points and triangles saved.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
