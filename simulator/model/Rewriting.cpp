@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace lsystem {
 namespace {
@@ -10,6 +14,26 @@ namespace {
 // The dense kernel writes whole 16-byte blocks and may run this far past the
 // end of what it means to write.
 constexpr std::size_t kOverrun = 16;
+
+// Large buffers are taken in huge pages where the system offers them: a fresh
+// 16 MB string otherwise costs thousands of page faults, more than the
+// rewriting itself.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+char* Allocate(std::size_t bytes) {
+  void* p = nullptr;
+  if (bytes >= kHugePage) {
+    bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    p = std::aligned_alloc(kHugePage, bytes);
+#ifdef MADV_HUGEPAGE
+    if (p != nullptr) madvise(p, bytes, MADV_HUGEPAGE);  // a hint; failure is harmless
+#endif
+  } else {
+    p = std::malloc(bytes);
+  }
+  if (p == nullptr) throw std::bad_alloc();
+  return static_cast<char*>(p);
+}
 
 std::size_t CountSymbol(const char* s, std::size_t n, char c) {
   constexpr std::uint64_t ones = 0x0101010101010101ULL;
@@ -23,7 +47,7 @@ std::size_t CountSymbol(const char* s, std::size_t n, char c) {
     const std::uint64_t x = w ^ pattern;  // zero bytes where s[j] == c
     // High bit set exactly in the zero bytes of x.
     const std::uint64_t zero = ~(((x & low7) + low7) | x | low7);
-    count += static_cast<std::size_t>(std::popcount(zero));
+    count += static_cast<std::size_t>(((zero >> 7) * ones) >> 56);  // sum of the 0/1 bytes
   }
   for (; i < n; ++i) count += (s[i] == c);
   return count;
@@ -96,10 +120,14 @@ std::string ApplyProduction(std::string_view d, const production& p) {
   return out;
 }
 
+void Derivation::FreeDeleter::operator()(char* p) const { std::free(p); }
+
 void Derivation::Buffer::MakeRoom(std::size_t n) {
   if (n + kOverrun <= capacity) return;
-  const std::size_t wanted = std::max(n + kOverrun, capacity + capacity / 2);
-  data.reset(new char[wanted]);
+  // Pages are touched only when written, so room to spare costs little.
+  const std::size_t wanted = std::max(n + kOverrun, 2 * capacity);
+  data.reset();
+  data.reset(Allocate(wanted));
   capacity = wanted;
 }
 

@@ -45,8 +45,11 @@ class Derivation {
   std::uint64_t Work() const { return work_; }
 
  private:
+  struct FreeDeleter {
+    void operator()(char* p) const;
+  };
   struct Buffer {
-    std::unique_ptr<char[]> data;
+    std::unique_ptr<char, FreeDeleter> data;
     std::size_t size = 0;
     std::size_t capacity = 0;
     // Room for n symbols and the kernel's overrun; the content is lost.
