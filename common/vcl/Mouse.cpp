@@ -62,25 +62,35 @@ bool MouseEvents::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* e = static_cast<QMouseEvent*>(event);
   const QPoint pos = e->position().toPoint();
-  // Events that a child control passed on are not the bare area's.
-  if (surface_ == control_ && surface_->childAt(pos) != nullptr) return false;
+  // Qt passes an event that a child control did not take on to its parents;
+  // those are the child's, not this control's. An event is ours when it
+  // happens over the bare area, or while a press that began there is held.
+  const bool overBareArea = surface_->childAt(pos) == nullptr;
   const ShiftState shift = StateOf(*e);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
+      if (e->buttons() == e->button()) pressed_ = false;  // a fresh press: forget a lost release
+      if (!overBareArea && !pressed_) return false;
       if (e->button() == Qt::LeftButton) leftDown_ = true;
+      pressed_ = true;
       OnMouseDown.RaiseFromUser(ButtonOf(*e), shift, pos.x(), pos.y());
       break;
     case QEvent::MouseMove:
+      if (!(pressed_ || (overBareArea && e->buttons() == Qt::NoButton))) return false;
       OnMouseMove.RaiseFromUser(shift, pos.x(), pos.y());
       break;
     case QEvent::MouseButtonRelease: {
+      if (!pressed_) return false;
       const bool click = e->button() == Qt::LeftButton && leftDown_ && surface_->rect().contains(pos);
       if (e->button() == Qt::LeftButton) leftDown_ = false;
+      if (e->buttons() == Qt::NoButton) pressed_ = false;
       if (click) OnClick.RaiseFromUser();
       OnMouseUp.RaiseFromUser(ButtonOf(*e), shift, pos.x(), pos.y());
       break;
     }
     case QEvent::MouseButtonDblClick:
+      if (!overBareArea) return false;
+      pressed_ = true;
       OnDblClick.RaiseFromUser();
       break;
     default:

@@ -1,9 +1,10 @@
 #pragma once
 // Mouse events of any control, as the platform gives them: OnMouseDown,
 // OnMouseMove (also without a button held), OnMouseUp, OnClick (left button
-// pressed and released on the control) and OnDblClick. A move is raised
-// only over the control's bare area, not over a child control on it; for a
-// scroll area (an editor) that area is its text area.
+// pressed and released on the control) and OnDblClick. Events are raised
+// over the control's bare area, not over a child control on it, and while
+// a press that began on the bare area is held; for a scroll area (an
+// editor) that area is its text area.
 #include <QObject>
 
 #include "common/vcl/Event.h"
@@ -42,6 +43,7 @@ class MouseEvents : public QObject {
   QWidget* control_;
   QWidget* surface_;  // where the events arrive: the control or its viewport
   bool leftDown_ = false;
+  bool pressed_ = false;  // a press that began on the bare area is held
 };
 
 // The mouse events of the control, made on first use (mouse tracking on).

@@ -1,5 +1,6 @@
 #include "common/vcl/ScrollBar.h"
 
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -34,6 +35,39 @@ void ScrollBar::ChangeByCode(int min, int max, int position) {
     setValue(std::clamp(position, min, max));
   }
   if (value() != before) OnChange.RaiseFromCode();
+}
+
+// The platform's keys: left and up step down, right and down step up (Qt's
+// scroll bars step the other way).
+void ScrollBar::keyPressEvent(QKeyEvent* e) {
+  SliderAction action = SliderNoAction;
+  switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      action = SliderSingleStepSub;
+      break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      action = SliderSingleStepAdd;
+      break;
+    case Qt::Key_PageUp:
+      action = SliderPageStepSub;
+      break;
+    case Qt::Key_PageDown:
+      action = SliderPageStepAdd;
+      break;
+    case Qt::Key_Home:
+      action = SliderToMinimum;
+      break;
+    case Qt::Key_End:
+      action = SliderToMaximum;
+      break;
+    default:
+      QScrollBar::keyPressEvent(e);
+      return;
+  }
+  triggerAction(action);
+  e->accept();
 }
 
 }  // namespace vcl

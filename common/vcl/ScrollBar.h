@@ -25,6 +25,9 @@ class ScrollBar : public QScrollBar {
 
   Event<> OnChange;
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void ChangeByCode(int min, int max, int position);
 
