@@ -1,0 +1,34 @@
+#pragma once
+// What the viewer's commands and mouse events do to the state. The windows
+// call these from their handlers and then do the window's part (show,
+// maximise, quit, status texts).
+#include <cstdint>
+#include <string>
+
+#include "simulator/model/SimulationState.h"
+
+// Pop-up menu of the viewer's panel.
+void ViewerStart(SimulationState& s);         // "Start": Busy and Paused cleared
+void ViewerStop(SimulationState& s);          // "Stop": Paused set
+void ViewerReset(SimulationState& s);         // "Reset": view rotation 0, translation (0, -3, -14)
+void ViewerToggleAxes(SimulationState& s);    // "Show X-Y-Z Axis"
+void ViewerRearmCapture(SimulationState& s);  // "Capture": PlantTime := start frame - 1, Capturing
+void ViewerExit(SimulationState& s);          // "Exit": PlantTime 0, Busy set; the caller quits
+
+// "Animation Show" of the main window: frames are drawn again.
+void ViewerAnimationShow(SimulationState& s);
+
+// A press of any button remembers where the drag starts; a release of any
+// button folds the drag into the accumulated rotation.
+void ViewerMouseDown(SimulationState& s, std::int32_t x, std::int32_t y);
+void ViewerMouseUp(SimulationState& s);
+
+// Double click: flips ViewerMaximized and returns it (true = maximise).
+bool ViewerToggleMaximized(SimulationState& s);
+
+// The time bar's change handler: AnimationEndTime and PlantTime := the
+// position, then Paused. The texts it writes, in its order: the status text,
+// then the value label.
+void ApplyTimeBar(SimulationState& s, std::int32_t position);
+std::string TimeBarStatusText(std::int32_t position);  // "Animation Time = 150"
+std::string TimeBarLabelText(std::int32_t position);   // " = 150"
