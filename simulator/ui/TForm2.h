@@ -1,0 +1,187 @@
+#pragma once
+// The workbench ("Simulation"): a borderless window docked below the main
+// window at the left edge. It holds eight one-tab page controls, of which the
+// main window's tab bar shows exactly one, and the status bar whose first
+// panel is the simulator's single feedback line.
+//
+// Controls are public members under their system names, because the main
+// window, the compiler, the generator and the viewer read and write them
+// directly. Each page is built in a file of its own (WorkbenchXxxPage.cpp).
+#include <QGroupBox>
+#include <QScrollArea>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/vcl/Button.h"
+#include "common/vcl/ComboBox.h"
+#include "common/vcl/Edit.h"
+#include "common/vcl/Form.h"
+#include "common/vcl/Image.h"
+#include "common/vcl/Label.h"
+#include "common/vcl/PageControl.h"
+#include "common/vcl/Panel.h"
+#include "common/vcl/PopupMenu.h"
+#include "common/vcl/ProgressBar.h"
+#include "common/vcl/RadioButton.h"
+#include "common/vcl/RichEdit.h"
+#include "common/vcl/SpinEdit.h"
+#include "common/vcl/StatusBar.h"
+#include "common/vcl/TrackBar.h"
+#include "common/vcl/UpDown.h"
+#include "simulator/ui/SylvoraContext.h"
+
+class TForm2 : public vcl::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr int DesignWidth = 486;
+
+  // Runs FormCreate; the main window must exist already.
+  explicit TForm2(SylvoraContext& ctx);
+
+  // The page control that the main window's tab `index` (0 to 7) shows.
+  vcl::PageControl* PageControlOfTab(int index) const { return pageControls_.at(static_cast<std::size_t>(index)); }
+  // Panel 0 of the status bar: the last writer wins, nothing clears it.
+  void SetStatusText(std::string_view text) { StatusBar1->SetPanelText(0, text); }
+  std::string StatusText() const { return StatusBar1->PanelText(0); }
+
+  // --- The window ---
+  vcl::Panel* Panel24 = nullptr;
+  vcl::Panel* Panel1 = nullptr;
+  vcl::StatusBar* StatusBar1 = nullptr;
+  QScrollArea* ScrollBox1 = nullptr;
+  vcl::PageControl* PageControl1 = nullptr;  // "L-System Editor"
+  vcl::PageControl* PageControl2 = nullptr;  // "Growth Function"
+  vcl::PageControl* PageControl3 = nullptr;  // "Component"
+  vcl::PageControl* PageControl4 = nullptr;  // "Parameter"
+  vcl::PageControl* PageControl5 = nullptr;  // "Animation"
+  vcl::PageControl* PageControl6 = nullptr;  // "Material"
+  vcl::PageControl* PageControl7 = nullptr;  // "Text Editor"
+  vcl::PageControl* PageControl8 = nullptr;  // "Help"
+
+  // --- "L-System Editor" page (WorkbenchLSystemPage.cpp) ---
+  vcl::Panel* Panel2 = nullptr;
+  vcl::RichEdit* RichEdit1 = nullptr;  // the L-system editor
+  QGroupBox* GroupBox1 = nullptr;      // "Controls"
+  vcl::Edit* MaskEdit1 = nullptr;      // mirrors "Iterations="
+  vcl::Edit* MaskEdit2 = nullptr;      // mirrors "Angle="
+  vcl::Edit* MaskEdit3 = nullptr;      // mirrors "Diameter="
+  vcl::UpDown* UpDown1 = nullptr;
+  vcl::UpDown* UpDown2 = nullptr;
+  vcl::UpDown* UpDown3 = nullptr;
+  vcl::ComboBox* ComboBox2 = nullptr;  // "L-systems": the compiled system's name
+  vcl::ProgressBar* ProgressBar1 = nullptr;
+  vcl::RichEdit* RichEdit2 = nullptr;  // compile report
+  vcl::RichEdit* RichEdit8 = nullptr;  // compile log
+  vcl::RichEdit* RichEdit3 = nullptr;  // tree result
+  vcl::PopupMenu* PopupMenu1 = nullptr;
+  vcl::MenuItem* NewLsystem1 = nullptr;
+  vcl::MenuItem* Copy1 = nullptr;
+  vcl::MenuItem* Cut1 = nullptr;
+  vcl::MenuItem* Paste1 = nullptr;
+  vcl::MenuItem* ClearAll1 = nullptr;
+
+  void RichEdit1Change();
+  void UpDown1Click();
+  void UpDown2Click();
+  void UpDown3Click();
+  void NewLsystem1Click();
+  void Copy1Click();
+  void Cut1Click();
+  void Paste1Click();
+  void ClearAll1Click();
+
+  // --- "Growth Function" page (WorkbenchGrowthPage.cpp) ---
+  vcl::Panel* Panel3 = nullptr;
+  QScrollArea* ScrollBox2 = nullptr;
+  vcl::Image* Image1 = nullptr;   // internode plot
+  vcl::Image* Image2 = nullptr;   // petiole plot
+  vcl::Image* Image3 = nullptr;   // leaf length plot
+  vcl::Image* Image12 = nullptr;  // leaf width plot
+  vcl::Image* Image4 = nullptr;   // apex plot
+  vcl::Image* Image5 = nullptr;   // flower plot
+
+  // --- "Component" page (WorkbenchComponentPage.cpp) ---
+  vcl::Panel* Panel4 = nullptr;
+  vcl::RadioButton* RadioButton9 = nullptr;   // "Leaf Surface"
+  vcl::RadioButton* RadioButton10 = nullptr;  // "Flower Surface"
+  vcl::Label* Label33 = nullptr;              // "Number of Petals"
+  vcl::SpinEdit* SpinEdit6 = nullptr;
+  QScrollArea* ScrollBox3 = nullptr;
+  vcl::Label* Label53 = nullptr;  // "Leaf Shape"
+  vcl::Label* Label54 = nullptr;  // "Flower Shape"
+  vcl::Image* Image6 = nullptr;   // leaf outline preview
+  vcl::Image* Image7 = nullptr;   // flower outline preview
+
+  // --- "Parameter" page (WorkbenchParameterPage.cpp) ---
+  vcl::Panel* Panel5 = nullptr;
+  QScrollArea* ScrollBox4 = nullptr;
+  vcl::TrackBar* TrackBar10 = nullptr;  // "Initial value of Petiole Angle"
+  vcl::TrackBar* TrackBar19 = nullptr;  // "Stem length"
+  vcl::TrackBar* TrackBar20 = nullptr;  // "Node Diamter"
+  vcl::TrackBar* TrackBar21 = nullptr;  // "Node Birth Rate"
+  vcl::TrackBar* TrackBar22 = nullptr;  // "Petiole Length"
+  vcl::TrackBar* TrackBar23 = nullptr;  // "Petiole BitAngle"
+  vcl::TrackBar* TrackBar27 = nullptr;  // "Short Internod Ratio"
+  vcl::TrackBar* TrackBar33 = nullptr;  // "Short Internode Diameter"
+  vcl::TrackBar* TrackBar28 = nullptr;  // "Short Petiole Ratio"
+  vcl::TrackBar* TrackBar32 = nullptr;  // "Short Petiole Diameter"
+  vcl::TrackBar* TrackBar29 = nullptr;  // "Time Step"
+
+  void TrackBar10Change();
+  void TrackBar20Change();
+
+  // --- "Animation" page (WorkbenchAnimationPage.cpp) ---
+  vcl::Panel* Panel6 = nullptr;
+  vcl::TrackBar* TrackBar9 = nullptr;  // "Scale"
+  QGroupBox* CaptureGroup = nullptr;   // "Capture Image"
+  vcl::RadioButton* RadioButton11 = nullptr;  // "Jpeg Format"
+  vcl::RadioButton* RadioButton12 = nullptr;  // "Gif Format (256 Colors)"
+
+  // --- "Material" page (WorkbenchMaterialPage.cpp) ---
+  vcl::Panel* Panel7 = nullptr;
+  vcl::Button* BitBtn14 = nullptr;  // "Open Leaf Texture Image"
+
+  // --- "Text Editor" page (WorkbenchTextEditorPage.cpp) ---
+  vcl::Panel* Panel8 = nullptr;
+  vcl::RichEdit* RichEdit7 = nullptr;  // the example L-systems
+  vcl::Button* BitBtn9 = nullptr;      // "Save File"
+  vcl::Button* BitBtn15 = nullptr;     // "Copy"
+  vcl::Button* BitBtn16 = nullptr;     // "Paste"
+
+  void BitBtn9Click();
+  void BitBtn15Click();
+  void BitBtn16Click();
+
+  // --- "Help" page (WorkbenchHelpPage.cpp) ---
+  vcl::Panel* Panel14 = nullptr;
+  vcl::RichEdit* RichEdit9 = nullptr;  // the manual
+
+ private:
+  void FormCreate();
+  void FormShow();
+
+  // One page control with its single sheet, filled by the returned panel.
+  vcl::Panel* AddPageControl(vcl::PageControl*& control, std::string_view name, std::string_view caption,
+                             std::string_view panelName, int tab);
+  // The mouse-over handlers: moving over the bare area of `control` writes `text`.
+  void ShowOnMouseMove(QWidget* control, std::string_view text);
+  // A file of the start-up folder.
+  std::string StartFile(std::string_view name) const;
+
+  void BuildLSystemPage();
+  void BuildGrowthPage();
+  void BuildComponentPage();
+  void BuildParameterPage();
+  void BuildAnimationPage();
+  void BuildMaterialPage();
+  void BuildTextEditorPage();
+  void BuildHelpPage();
+
+  void WriteBackHeader(int lineIndex, const vcl::Edit* box);
+
+  SylvoraContext& ctx_;
+  std::array<vcl::PageControl*, 8> pageControls_{};
+};
