@@ -1,0 +1,31 @@
+// Folimar, the leaf-shape editor: one window over one editor state.
+#include <QApplication>
+#include <QSurfaceFormat>
+
+#include <memory>
+
+#include "common/text/FormatSettings.h"
+#include "common/vcl/QtDialogService.h"
+#include "leafeditor/model/EditorState.h"
+#include "leafeditor/ui/TForm1.h"
+
+int main(int argc, char** argv) {
+  // Every legacy OpenGL call needs a compatibility profile; the default format
+  // must be in place before the application exists.
+  QSurfaceFormat format;
+  format.setRenderableType(QSurfaceFormat::OpenGL);
+  format.setProfile(QSurfaceFormat::CompatibilityProfile);
+  format.setDepthBufferSize(24);
+  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+  QSurfaceFormat::setDefaultFormat(format);
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationDisplayName("Folimar");
+  const FormatSettings numbers = FormatSettings::FromSystemLocale();
+  vcl::QtDialogService dialogs;
+  auto state = std::make_unique<EditorState>();
+  TForm1 form(*state, dialogs, numbers);
+  dialogs.SetOwner(&form);
+  form.show();
+  return QApplication::exec();
+}
