@@ -29,6 +29,15 @@ constexpr HeaderLineTexts kHeaderTexts[5] = {
      "Axiom Error in line 5,\"Axiom=String\""},
 };
 
+// A parsed value stored in 64 bits. Past the double range it becomes an
+// infinity, as with the masked overflow of the floating-point unit (a plain
+// conversion would be undefined there).
+double ToDouble(long double v) {
+  if (v > std::numeric_limits<double>::max()) return std::numeric_limits<double>::infinity();
+  if (v < -std::numeric_limits<double>::max()) return -std::numeric_limits<double>::infinity();
+  return static_cast<double>(v);
+}
+
 // A slider position from a header value: rounded, halves to even, and held
 // within 32 bits before the slider clamps it into its own range.
 std::int32_t SliderPosition(double value) {
@@ -105,7 +114,7 @@ CompileResult Compilation::ReadHeader(const std::vector<std::string>& lines, boo
   value = ReadKeyValue(lines[2], "angle");
   if (!value) return Fail(3);
   try {
-    s_.LsysAngle = static_cast<double>(text::StrToFloat(*value, fs_));
+    s_.LsysAngle = ToDouble(text::StrToFloat(*value, fs_));
   } catch (const SystemError& e) {
     return ConversionFailed(e, 3);
   }
@@ -115,7 +124,7 @@ CompileResult Compilation::ReadHeader(const std::vector<std::string>& lines, boo
   value = ReadKeyValue(lines[3], "diameter");
   if (!value) return Fail(4);
   try {
-    s_.LsysDiameter = static_cast<double>(text::StrToFloat(*value, fs_));
+    s_.LsysDiameter = ToDouble(text::StrToFloat(*value, fs_));
   } catch (const SystemError& e) {
     return ConversionFailed(e, 4);
   }
@@ -169,7 +178,8 @@ CompileResult Compilation::Run(std::vector<std::string> lines) {
   }
   const auto ruleCount = static_cast<std::int32_t>(texts.Rules.size());
   const auto endRuleCount = static_cast<std::int32_t>(texts.EndRules.size());
-  port_.ShowMessage("Rule=" + text::IntToStr(ruleCount) + ", EndRule=" + text::IntToStr(endRuleCount));
+  port_.ShowMessage("Rule=" + text::IntToStr(ruleCount) +
+                    ", EndRule=" + text::IntToStr(endRuleCount));
 
   std::vector<production> rules, endRules;
   for (const std::string& t : texts.Rules) rules.push_back(SplitProduction(t));

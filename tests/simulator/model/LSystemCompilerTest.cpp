@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -151,6 +152,7 @@ TEST_F(Compiler, HeaderValuesMoveTheSlidersLikeTheWorkbenchDoes) {
       // 0.35 and 0.15 are held just below themselves, so x 10 rounds down.
       {"0.35", "0.15", {"TrackBar10Change:3", "TrackBar20Change:1"}, 0.3f, 0.1},
       {"1E300", "-1E300", {"TrackBar10Change:720", "TrackBar20Change:1"}, 72.0f, 0.1},
+      {"1E400", "-1E400", {"TrackBar10Change:720", "TrackBar20Change:1"}, 72.0f, 0.1},
   };
   for (const SliderCase& c : cases) {
     port.TrackBar10 = 450;
@@ -180,6 +182,11 @@ TEST_F(Compiler, AnAngleOf100IsReportedWholeWhileTheSliderStopsAt720) {
   ASSERT_NE(change, e.end());
   EXPECT_EQ(*(change - 1), "log:Header Pass.\nIterations Pass.\n");
   EXPECT_EQ(*(change + 1), "logcolor:black");
+}
+
+TEST_F(Compiler, ValuesPastTheDoubleRangeAreReportedAsInfinite) {
+  Compile({"P{", "Iterations=1", "Angle=1E400", "Diameter=-1E400", "Axiom=I", "}"});
+  EXPECT_NE(state->CompileReport.find("\nDirection = INF\nThickness = -INF\n"), std::string::npos);
 }
 
 TEST_F(Compiler, SlidersMovedByTheUserBeforeCompilingAreMovedBack) {
@@ -345,7 +352,8 @@ TEST_F(Compiler, AMissingClosingBraceIsRepaired) {
   const auto editor = std::find_if(e.begin(), e.end(),
                                    [](const std::string& x) { return x.rfind("editor:", 0) == 0; });
   ASSERT_NE(editor, e.end());
-  EXPECT_EQ(*(editor - 1), "log:Header Pass.\nIterations Pass.\nAngle Pass.\nDiameter Pass.\nAxiom Pass.\n");
+  EXPECT_EQ(*(editor - 1),
+            "log:Header Pass.\nIterations Pass.\nAngle Pass.\nDiameter Pass.\nAxiom Pass.\n");
   EXPECT_EQ(*(editor + 1), "message:Rule=1, EndRule=0");
   // With a brace the editor is left alone.
   port.Editor.clear();
@@ -402,10 +410,10 @@ TEST_F(Compiler, MoreThanTwentyRulesStopAfterCollectingThem) {
   const std::string report = state->CompileReport;
   Lines many;
   for (int i = 0; i < 21; ++i) many.push_back("A=A" + std::to_string(i));
+  Lines manyEndRules = {"A=C", "ENDRULE"};
+  manyEndRules.insert(manyEndRules.end(), many.begin(), many.end());
   for (const bool endRules : {false, true}) {
-    const Lines rules = endRules ? [&] { Lines l{"A=C", "ENDRULE"}; l.insert(l.end(), many.begin(), many.end()); return l; }()
-                                 : many;
-    const auto r = Compile(System("A", 1, rules));
+    const auto r = Compile(System("A", 1, endRules ? manyEndRules : many));
     EXPECT_EQ(r.Outcome, CompileOutcome::TooManyRules);
     EXPECT_EQ(port.Messages,
               std::vector<std::string>{std::string(endRules ? "Too many end rules: 21."
@@ -448,7 +456,8 @@ TEST_F(Compiler, AStringPastTheLengthBoundStopsBeforeTheReport) {
   const auto r = Compile(System("I", 25, {"I=II", "ENDRULE", "I=L"}));
   EXPECT_EQ(r.Outcome, CompileOutcome::TooLong);
   const std::string message =
-      "The derived string would grow past 16777216 symbols at iteration 25 of 25. Compiling stopped.";
+      "The derived string would grow past 16777216 symbols at iteration 25 of 25. "
+      "Compiling stopped.";
   EXPECT_EQ(port.Messages, (std::vector<std::string>{"Rule=1, EndRule=1", message}));
   EXPECT_EQ(std::vector<std::string>(port.Events.end() - 2, port.Events.end()),
             (std::vector<std::string>{"message:" + message, "cursor:default"}));
@@ -462,7 +471,8 @@ TEST_F(Compiler, AStringPastTheLengthBoundStopsBeforeTheReport) {
   // The bound applies to the end rules as well.
   Compile(System("I", 24, {"I=II", "ENDRULE", "I=II"}));
   EXPECT_EQ(port.Messages.back(),
-            "The derived string would grow past 16777216 symbols at end rule 1. Compiling stopped.");
+            "The derived string would grow past 16777216 symbols at end rule 1. "
+            "Compiling stopped.");
   // Right at the bound the compilation completes.
   EXPECT_EQ(Compile(System("I", 24, {"I=II"})).Outcome, CompileOutcome::Completed);
   EXPECT_EQ(state->DerivedString.size(), std::size_t{1} << 24);
@@ -476,7 +486,9 @@ TEST_F(Compiler, EndlessWorkStopsWithinASecondOrSo) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(r.Outcome, CompileOutcome::TooMuchWork);
   ASSERT_EQ(port.Messages.size(), 2u);
-  EXPECT_EQ(port.Messages[1].rfind("The rewriting would take too long; it was stopped at iteration ", 0), 0u);
+  EXPECT_EQ(port.Messages[1].rfind(
+                "The rewriting would take too long; it was stopped at iteration ", 0),
+            0u);
   EXPECT_NE(port.Messages[1].find(" of 2000000000. Compiling stopped."), std::string::npos);
   EXPECT_EQ(port.Report, "L-system Results");
   EXPECT_TRUE(state->DerivedString.empty());
