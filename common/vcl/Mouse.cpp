@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace vcl {
@@ -37,8 +38,14 @@ MouseButton ButtonOf(const QMouseEvent& e) {
 
 MouseEvents::MouseEvents(QWidget* control) : QObject(control), control_(control) {
   setObjectName("vclMouse");
-  auto* area = qobject_cast<QAbstractScrollArea*>(control);
-  surface_ = area != nullptr ? area->viewport() : control;
+  // A scroll box's own area is the page it scrolls; an editor's its text area.
+  if (auto* box = qobject_cast<QScrollArea*>(control); box != nullptr && box->widget() != nullptr) {
+    surface_ = box->widget();
+  } else if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+    surface_ = area->viewport();
+  } else {
+    surface_ = control;
+  }
   surface_->setMouseTracking(true);
   surface_->installEventFilter(this);
 }

@@ -3,8 +3,9 @@
 // OnMouseMove (also without a button held), OnMouseUp, OnClick (left button
 // pressed and released on the control) and OnDblClick. Events are raised
 // over the control's bare area, not over a child control on it, and while
-// a press that began on the bare area is held; for a scroll area (an
-// editor) that area is its text area.
+// a press that began on the bare area is held. For a scroll box that area
+// is the page it scrolls (give it its page first), for an editor its text
+// area.
 #include <QObject>
 
 #include "common/vcl/Event.h"

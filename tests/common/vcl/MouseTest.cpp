@@ -1,3 +1,5 @@
+#include <QScrollArea>
+
 #include <string>
 #include <vector>
 
@@ -74,6 +76,25 @@ TEST_F(MouseTest, EditorGetsItsOwnMovesAndClicksDownUpInOrder) {
   const std::vector<std::string> expected{"move", "down", "drag", "click", "up", "down right", "up", "double"};
   ASSERT_GE(events.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 8), expected);
+}
+
+TEST_F(MouseTest, ScrollBoxGetsTheMovesOverItsPage) {
+  auto* box = new QScrollArea(window.get());
+  box->setObjectName("ScrollBox4");
+  box->setGeometry(0, 0, 300, 200);
+  auto* page = new QWidget;
+  page->resize(280, 600);
+  auto* label = new Label(page, "Label73", "Leaf Arrangement");
+  label->setGeometry(10, 10, 120, 20);
+  box->setWidget(page);
+  Mouse(box)->OnMouseMove.Connect(guard, [this](ShiftState, int x, int y) {
+    events.push_back(std::to_string(x) + "," + std::to_string(y));
+  });
+  Show();
+  MoveOver(window.get(), QPoint(200, 100));
+  MoveOver(window.get(), QPoint(20, 15));  // over the label
+  const QPoint onPage = page->mapFrom(window.get(), QPoint(200, 100));
+  EXPECT_EQ(events, std::vector<std::string>{std::to_string(onPage.x()) + "," + std::to_string(onPage.y())});
 }
 
 }  // namespace
