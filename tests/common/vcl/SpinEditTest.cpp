@@ -34,6 +34,8 @@ TEST_F(SpinEditTest, TypedValueAboveTheRangeIsReportedThenClampedOnFocusLoss) {
   Show();
   Retype(spin, "150");
   EXPECT_EQ(spin->Value(), 150);
+  QTest::keyClick(spin, Qt::Key_Return);  // Enter does not clamp
+  EXPECT_EQ(spin->Text(), "150");
   EXPECT_EQ(seen, (std::vector<int>{1, 15, 150}));
   seen.clear();
   FocusOut(spin);
