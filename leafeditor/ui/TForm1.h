@@ -112,7 +112,7 @@ class TForm1 : public vcl::Form {
   void Button4Click();
   void Button2Click();
   // Shows the model's values in the grid's controls; `typing` is a spin
-  // whose text the user is typing and which keeps it until it loses focus.
+  // whose text the user is typing and which keeps it until editing ends.
   void ShowGridControls(QWidget* typing = nullptr);
   // After a spin's change: draws (or only shows the controls) without
   // rewriting the spin while the user types into it.

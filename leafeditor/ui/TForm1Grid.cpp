@@ -1,6 +1,7 @@
 // The grid's controls: each handler passes the control's value to the model,
 // then shows the model's values in the controls and, where the model changed
 // what is drawn, draws.
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 #include "leafeditor/model/GridCommands.h"
@@ -107,7 +108,10 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::AfterSpinChange(vcl::SpinEdit* spin, bool redraw) {
-  QWidget* typing = spin->hasFocus() ? spin : nullptr;
+  // Text the user has typed and not yet left (focus loss or Enter) stays as
+  // typed; arrows and code write the text anew, which clears the mark.
+  const auto* box = spin->findChild<QLineEdit*>();
+  QWidget* typing = box != nullptr && box->isModified() ? spin : nullptr;
   if (redraw) {
     Draw(typing);
   } else {

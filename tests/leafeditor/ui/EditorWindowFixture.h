@@ -21,8 +21,6 @@ class EditorWindowTest : public ::testing::Test {
     form = std::make_unique<TForm1>(*state, dialogs, FormatSettings{});
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     ASSERT_TRUE(form->GLView->isValid());
   }
 

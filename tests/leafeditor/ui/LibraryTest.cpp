@@ -34,7 +34,6 @@ class LeafLibrary : public EditorWindowTest {
 TEST_F(LeafLibrary, SaveOpenAndChooseALeafAsAUserWould) {
   // Point 4 pulled to the right edge of its slider.
   form->BitBtn3->click();
-  form->TrackBar2->setFocus();
   QTest::keyClick(form->TrackBar2, Qt::Key_End);
   ASSERT_EQ(form->Label7->Caption(), "Control Point : 4 (2,0.5,0)");
 

@@ -104,7 +104,6 @@ TEST_F(EditorWindow, PictureButtonsAndTheArrowLabelMoveTheSelection) {
 
 TEST_F(EditorWindow, TranslationSlidersMoveTheSelectedPointOnScreen) {
   form->BitBtn3->click();  // point 4 at (-0.33, 0.5)
-  form->TrackBar2->setFocus();
   QTest::keyClick(form->TrackBar2, Qt::Key_End);
   EXPECT_EQ(form->TrackBar2->Position(), 200);
   EXPECT_EQ(form->Label7->Caption(), "Control Point : 4 (2,0.5,0)");
@@ -116,16 +115,15 @@ TEST_F(EditorWindow, TranslationSlidersMoveTheSelectedPointOnScreen) {
 }
 
 TEST_F(EditorWindow, GridSpinsRebuildTheGridAndKeepATypedTextWhileTyping) {
-  form->SpinEdit2->setFocus();
   QTest::keyClick(form->SpinEdit2, Qt::Key_Up);
   EXPECT_EQ(form->SpinEdit2->Value(), 5);
   EXPECT_EQ(state->GridPointCount, 25);
   EXPECT_EQ(form->SpinEdit1->MaxValue(), 25);
   EXPECT_EQ(form->SpinEdit6->Value(), 3);
 
-  // Typing "11": the "1" on the way counts as the smallest grid, and the box
-  // keeps the typed text until the user leaves it.
-  form->SpinEdit2->SetText("");
+  // Typing "11" over the text: the "1" on the way counts as the smallest
+  // grid, and the box keeps the typed text until the user leaves it.
+  QTest::keyClick(form->SpinEdit2, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(form->SpinEdit2, "1");
   EXPECT_EQ(form->SpinEdit2->Text(), "1");
   EXPECT_EQ(state->GridColumns, 3);
@@ -133,12 +131,13 @@ TEST_F(EditorWindow, GridSpinsRebuildTheGridAndKeepATypedTextWhileTyping) {
   EXPECT_EQ(state->GridColumns, 11);
   EXPECT_EQ(state->GridPointCount, 55);
 
-  // An even count typed and left shows the grid's own count.
-  form->SpinEdit2->SetText("");
+  // An even count typed and confirmed shows the grid's own count.
+  QTest::keyClick(form->SpinEdit2, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(form->SpinEdit2, "8");
   EXPECT_EQ(state->GridColumns, 7);
-  form->SpinEdit3->setFocus();
-  EXPECT_EQ(form->SpinEdit2->Value(), 7);
+  EXPECT_EQ(form->SpinEdit2->Text(), "8");
+  QTest::keyClick(form->SpinEdit2, Qt::Key_Return);
+  EXPECT_EQ(form->SpinEdit2->Text(), "7");
 }
 
 TEST_F(EditorWindow, LockDisablesTheScaleSlidersAndSetMovesAPoint) {
