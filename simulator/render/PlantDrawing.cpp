@@ -1,0 +1,88 @@
+#include "simulator/render/PlantDrawing.h"
+
+#include <GL/gl.h>
+
+#include "common/random/RandomGenerator.h"
+#include "simulator/model/NodeGeometry.h"
+#include "simulator/render/SegmentDrawing.h"
+#include "simulator/render/SurfaceDrawing.h"
+
+namespace {
+
+void LoadTop(const MatrixStack& matrices) { glLoadMatrixf(matrices.Top().data()); }
+
+// A leaf's or flower's orientation on the node's own frame; Pitch plays no part.
+void OrientOrgan(MatrixStack& matrices, const PlantNode& node) {
+  if (node.Turn < 0) {
+    matrices.Rotate(135, 1, 0, 0);
+    matrices.Rotate(-90, 0, 1, 0);
+    matrices.Rotate(135, 0, 0, 1);
+  } else if (node.Turn > 0) {
+    matrices.Rotate(-60, 1, 0, 0);
+    matrices.Rotate(90, 0, 1, 0);
+    matrices.Rotate(60, 0, 0, 1);
+  }
+  if (node.Roll > 0) matrices.Rotate(180, 0, 1, 0);
+}
+
+}  // namespace
+
+void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matrices, int n,
+              double t) {
+  s.Random.Reseed(MillisecondsSinceMidnightUtc);
+  matrices.Push();
+  PlantNode& node = s.Nodes[n];
+  node.Age = NodeAge(node, t);
+  const NodeFactors f = WorkOutNodeFactors(s, node.Level, node.Age);
+  const NodeSegment segment = WorkOutNodeSegment(s, node, f);
+
+  if (segment.Routine != SegmentRoutine::None) {
+    matrices.Translate(0, static_cast<float>(segment.Length), 0);
+    LoadTop(matrices);
+    if (segment.Routine == SegmentRoutine::Internode)
+      DrawInternode(s, segment.Radius, segment.Length);
+    else
+      DrawPetiole(s, segment.Radius, segment.Length);
+  }
+
+  // No push: the organ's orientation and offset stay in force for the children.
+  if (node.HasLeaf) {
+    OrientOrgan(matrices, node);
+    matrices.Translate(0, static_cast<float>(segment.LeafOffset), 0);
+    LoadTop(matrices);
+    const OrganScale scale = LeafScale(f);
+    DrawLeafSurface(s, scale.X, scale.Y, scale.Z);
+  } else if (node.HasFlower) {
+    OrientOrgan(matrices, node);
+    LoadTop(matrices);
+    const OrganScale scale = FlowerScale(f);
+    DrawFlowerSurface(s, scale.X, scale.Y, scale.Z);
+  }
+
+  const double bend = 0.02 * node.Age;
+  for (const int c : children.Of(n)) {
+    matrices.Push();
+    matrices.Translate(0, static_cast<float>(-0.075 * segment.ChildGrowth), 0);
+    const PlantNode& child = s.Nodes[c];
+    if (const auto turn = ChildTurnAngle(child, bend, s.PetioleBitAngle)) {
+      matrices.Rotate(static_cast<float>(*turn), 0, 0, 1);
+      matrices.Rotate(child.Pitch, 0, 1, 0);
+      matrices.Rotate(child.Roll, 1, 0, 0);
+    }
+    DrawNode(s, children, matrices, c, t);
+    matrices.Pop();
+  }
+  matrices.Pop();
+}
+
+void DrawPlant(SimulationState& s, double t) {
+  glPushMatrix();
+  Matrix4 view{};
+  glGetFloatv(GL_MODELVIEW_MATRIX, view.data());
+  MatrixStack matrices(view);
+  matrices.Scale(s.PlantScale, s.PlantScale, s.PlantScale);
+  matrices.Translate(0, -5, 0);
+  const ChildLists children = PreparePlantFrame(s);
+  if (UsedNodeCount(s) >= 1) DrawNode(s, children, matrices, 1, t);
+  glPopMatrix();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The plant at a plant time, drawn from the node table with the live slider
+// positions.
+//
+// Expects the viewer's GL set-up (depth test, back-face culling, lighting,
+// GL_NORMALIZE) and the matrix mode GL_MODELVIEW with the view transform
+// loaded. However deep the plant, it uses no more than two entries of
+// OpenGL's matrix stack beyond the caller's: the plant's matrices are kept on
+// a MatrixStack and loaded for each organ. The model-view matrix and the
+// stack are left as they were found.
+#include "simulator/model/NodeTiming.h"
+#include "simulator/model/SimulationState.h"
+#include "simulator/render/MatrixStack.h"
+
+// Prepares the node table for this frame (PreparePlantFrame) and draws the
+// plant from node 1 scaled by PlantScale and lowered by 5 units. An empty
+// table draws nothing. Re-seeds the random generator at every node.
+void DrawPlant(SimulationState& s, double t);
+
+// Node n and its subtree at plant time t, in the frame on top of `matrices`,
+// which is left as it was. Sets the Age of every node drawn.
+void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matrices, int n,
+              double t);
