@@ -1,12 +1,30 @@
 #include "simulator/ui/TfrmCube.h"
 
+#include <QCursor>
 #include <QVBoxLayout>
 
+#include <GL/gl.h>
+
 #include "common/vcl/Naming.h"
+#include "common/vcl/TrackBar.h"
+#include "simulator/model/FrameLoop.h"
 #include "simulator/model/SimulationStartUp.h"
+#include "simulator/model/ViewerCommands.h"
+#include "simulator/render/Textures.h"
+#include "simulator/render/ViewSetup.h"
 #include "simulator/ui/Screen.h"
 #include "simulator/ui/TForm1.h"
 #include "simulator/ui/TForm2.h"
+#include "simulator/ui/ViewerBars.h"
+#include "simulator/ui/ViewerFramePort.h"
+
+namespace {
+
+// While the viewer is busy (or has no context yet) it looks again this often
+// whether it may draw.
+constexpr int kBusyPollMs = 15;
+
+}  // namespace
 
 TfrmCube::TfrmCube(SylvoraContext& ctx) : vcl::Form(nullptr, "frmCube"), ctx_(ctx) {
   ctx_.frmCube = this;
@@ -18,16 +36,50 @@ TfrmCube::TfrmCube(SylvoraContext& ctx) : vcl::Form(nullptr, "frmCube"), ctx_(ct
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  Panel1 = new vcl::Panel(this, "Panel1");
-  vcl::SetAccessibleName(Panel1, "Plant view");
-  Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Panel1->SetColor({0, 0, 0});
-  Panel1->setCursor(Qt::PointingHandCursor);
+  Panel1 = new ViewerPanel(this);
   layout->addWidget(Panel1);
 
-  OnShow.Connect(ctx_.Guard, [this] { FormShow(); });
+  Timer = new vcl::Timer(this, "Timer", 1000);
+  PopupMenu1 = new vcl::PopupMenu(this, "PopupMenu1");
+  Start1 = PopupMenu1->AddItem("Start1", "Start");
+  Stop1 = PopupMenu1->AddItem("Stop1", "Stop");
+  Reset1 = PopupMenu1->AddItem("Reset1", "Reset");
+  ShowXYZAxis1 = PopupMenu1->AddItem("ShowXYZAxis1", "Show X-Y-Z Axis");
+  Capture1 = PopupMenu1->AddItem("Capture1", "Capture");
+  Exit1 = PopupMenu1->AddItem("Exit1", "Exit");
+
+  port_ = std::make_unique<ViewerFramePort>(
+      ctx_.State, Font, *this, *Panel1, [this] { return TimeBar(); }, CaptureStep);
+
+  frameTimer_.setSingleShot(true);
+  connect(&frameTimer_, &QTimer::timeout, this, [this] { FrameTick(); });
+
+  vcl::Guard& g = ctx_.Guard;
+  OnShow.Connect(g, [this] { FormShow(); });
+  Timer->OnTimer.Connect(g, [this] { TimerTimer(); });
+  vcl::MouseEvents* mouse = vcl::Mouse(Panel1);
+  mouse->OnMouseDown.Connect(g, [this](vcl::MouseButton b, vcl::ShiftState s, int x, int y) {
+    Panel1MouseDown(b, s, x, y);
+  });
+  mouse->OnMouseMove.Connect(g, [this](vcl::ShiftState s, int x, int y) { Panel1MouseMove(s, x, y); });
+  mouse->OnMouseUp.Connect(g, [this](vcl::MouseButton b, vcl::ShiftState s, int x, int y) {
+    Panel1MouseUp(b, s, x, y);
+  });
+  mouse->OnDblClick.Connect(g, [this] { Panel1DblClick(); });
+  Start1->OnClick.Connect(g, [this] { Start1Click(); });
+  Stop1->OnClick.Connect(g, [this] { Stop1Click(); });
+  Reset1->OnClick.Connect(g, [this] { ResetClick(); });
+  ShowXYZAxis1->OnClick.Connect(g, [this] { ShowXYZAxis1Click(); });
+  Capture1->OnClick.Connect(g, [this] { Capture1Click(); });
+  Exit1->OnClick.Connect(g, [this] { Exit1Click(); });
+  Panel1->OnContextCreated = [this] { ctx_.Guard.Run([this] { ContextCreated(); }); };
+  Panel1->OnFramebufferResized = [this] { ctx_.Guard.Run([this] { FormResize(); }); };
+  Panel1->OnKeyboardMenu = [this](QPoint at) { PopupMenu1->popup(at); };
+
   ctx_.Guard.Run([this] { FormCreate(); });
 }
+
+TfrmCube::~TfrmCube() { FormDestroy(); }
 
 void TfrmCube::FormCreate() {
   const QRect screen = ui::ScreenRect();
@@ -36,6 +88,109 @@ void TfrmCube::FormCreate() {
   move(workbench.width(), top);
   resize(screen.width() - workbench.width(), workbench.height());
   ApplyViewerCreate(ctx_.State);
+  Timer->SetEnabled(true);
 }
 
-void TfrmCube::FormShow() { ApplyViewerShow(ctx_.State); }
+// The context comes with the panel's first show, which start-up brings about
+// before any user action, so the drawing set-up is done before anything
+// draws or loads a texture.
+void TfrmCube::ContextCreated() {
+  InitGL();
+  Font.MakeFontLists();
+  glEnable(GL_TEXTURE_2D);
+  LoadGroundTexture(ctx_.State, "grass1.bmp");
+  ScheduleFrame(0);
+}
+
+void TfrmCube::FormShow() {
+  ApplyViewerShow(ctx_.State);
+  ScheduleFrame(0);
+}
+
+void TfrmCube::FormResize() {
+  vcl::TrackBar* zoom = ZoomBar();
+  ApplyViewerResize(ctx_.State, zoom != nullptr ? zoom->Position() : ZoomDesignPosition);
+  if (MakeCurrent()) Reproject(ctx_.State.Zoom, Panel1->PixelWidth(), Panel1->PixelHeight());
+  Panel1->update();
+  if (ctx_.Form1 != nullptr) ctx_.Form1->update();
+  if (ctx_.Form2 != nullptr) ctx_.Form2->update();
+}
+
+void TfrmCube::FormDestroy() {
+  Timer->SetEnabled(false);
+  frameTimer_.stop();
+  if (ctx_.frmCube == this) ctx_.frmCube = nullptr;
+}
+
+bool TfrmCube::MakeCurrent() {
+  if (!Panel1->HasContext()) return false;
+  Panel1->makeCurrent();
+  return true;
+}
+
+void TfrmCube::WMPaint() {
+  if (!MakeCurrent()) return;
+  ctx_.Guard.Run([this] { PaintFrame(ctx_.State, *port_, ctx_.Format); });
+}
+
+void TfrmCube::TimerTimer() {
+  Panel1->update();
+  if (!frameTimer_.isActive()) ScheduleFrame(0);
+}
+
+void TfrmCube::ScheduleFrame(int milliseconds) { frameTimer_.start(milliseconds); }
+
+// A hidden viewer draws nothing; its show handler starts the frames again.
+void TfrmCube::FrameTick() {
+  if (!isVisible()) return;
+  if (Panel1->HasContext()) WMPaint();
+  ScheduleFrame(ctx_.State.Busy || !Panel1->HasContext() ? kBusyPollMs : 0);
+}
+
+void TfrmCube::Panel1MouseDown(vcl::MouseButton, vcl::ShiftState, int x, int y) {
+  ViewerMouseDown(ctx_.State, x, y);
+}
+
+void TfrmCube::Panel1MouseMove(vcl::ShiftState shift, int x, int y) {
+  const bool drawing = shift.Left || shift.Right;
+  if (drawing && !MakeCurrent()) return;
+  if (MouseMoveFrames(ctx_.State, *port_, ctx_.Format, shift.Left, shift.Right, x, y) && ctx_.Form2 != nullptr)
+    ctx_.Form2->SetStatusText("Plant Visualization");
+}
+
+// The pop-up menu comes with the right button's release, after the drag is
+// folded in, so that a right-button drag turns the view first.
+void TfrmCube::Panel1MouseUp(vcl::MouseButton button, vcl::ShiftState, int, int) {
+  ViewerMouseUp(ctx_.State);
+  if (button == vcl::MouseButton::Right) PopupMenu1->popup(QCursor::pos());
+}
+
+void TfrmCube::Panel1DblClick() {
+  if (ViewerToggleMaximized(ctx_.State)) {
+    showMaximized();
+  } else {
+    showNormal();
+  }
+}
+
+void TfrmCube::Start1Click() {
+  ViewerStart(ctx_.State);
+  ScheduleFrame(0);
+}
+
+void TfrmCube::Stop1Click() { ViewerStop(ctx_.State); }
+
+void TfrmCube::ResetClick() { ViewerReset(ctx_.State); }
+
+void TfrmCube::ShowXYZAxis1Click() { ViewerToggleAxes(ctx_.State); }
+
+void TfrmCube::Capture1Click() { ViewerRearmCapture(ctx_.State); }
+
+void TfrmCube::Exit1Click() {
+  ViewerExit(ctx_.State);
+  ctx_.Terminate();
+}
+
+vcl::TrackBar* TfrmCube::TimeBar() { return FindWorkbenchTrackBar(ctx_, "TrackBar24"); }
+
+vcl::TrackBar* TfrmCube::ZoomBar() { return FindWorkbenchTrackBar(ctx_, "TrackBar7"); }

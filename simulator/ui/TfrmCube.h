@@ -1,10 +1,27 @@
 #pragma once
 // The viewer window ("Tree Visualization"), to the right of the workbench.
-// For now a black panel; its create handler places it and sets the view
-// defaults, its show handler lets frames be drawn.
+// It owns the program's one OpenGL rendering context in its panel and runs
+// the animation: whenever the event loop is idle and the viewer is not Busy,
+// it draws one frame of the plant at PlantTime and advances that time. The
+// mouse turns the view; the panel's pop-up menu starts, stops and resets the
+// animation, shows the axes, re-arms a capture and ends the program.
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "common/glfont/BitmapFont.h"
 #include "common/vcl/Form.h"
-#include "common/vcl/Panel.h"
+#include "common/vcl/Mouse.h"
+#include "common/vcl/PopupMenu.h"
+#include "common/vcl/Timer.h"
 #include "simulator/ui/SylvoraContext.h"
+#include "simulator/ui/ViewerPanel.h"
+
+class ViewerFramePort;
+namespace vcl {
+class TrackBar;
+}
 
 class TfrmCube : public vcl::Form {
   Q_OBJECT
@@ -12,12 +29,61 @@ class TfrmCube : public vcl::Form {
  public:
   // Runs FormCreate; the main window and the workbench must exist already.
   explicit TfrmCube(SylvoraContext& ctx);
+  ~TfrmCube() override;
 
-  vcl::Panel* Panel1 = nullptr;  // the drawing panel
+  ViewerPanel* Panel1 = nullptr;  // the drawing panel
+  vcl::Timer* Timer = nullptr;    // every second the panel is repainted
+  vcl::PopupMenu* PopupMenu1 = nullptr;
+  vcl::MenuItem* Start1 = nullptr;
+  vcl::MenuItem* Stop1 = nullptr;
+  vcl::MenuItem* Reset1 = nullptr;
+  vcl::MenuItem* ShowXYZAxis1 = nullptr;
+  vcl::MenuItem* Capture1 = nullptr;
+  vcl::MenuItem* Exit1 = nullptr;
+  BitmapFont Font;  // the axis letters, built in the viewer's context
+
+  // Per frame, after the plant time has advanced and before the frame is
+  // shown, with the context current. Empty until frames are captured.
+  std::function<void()> CaptureStep;
+
+  // Makes the program's one rendering context current, for the workbench's
+  // texture loading and shape preparation too. The context exists from the
+  // viewer's first show on; before that this returns false and nothing may
+  // be drawn or loaded.
+  bool MakeCurrent();
 
   void FormCreate();
   void FormShow();
+  // Re-projection: Zoom from the zoom bar, perspective and viewport over the
+  // panel. Runs at each size change and from the zoom bar's handler.
+  void FormResize();
+  void FormDestroy();
+  // The paint request: one frame unless Busy (its errors are shown and leave
+  // Busy set). The frame loop calls it whenever the event loop is idle.
+  void WMPaint();
+  void TimerTimer();
+
+  void Panel1MouseDown(vcl::MouseButton button, vcl::ShiftState shift, int x, int y);
+  void Panel1MouseMove(vcl::ShiftState shift, int x, int y);
+  void Panel1MouseUp(vcl::MouseButton button, vcl::ShiftState shift, int x, int y);
+  void Panel1DblClick();
+
+  void Start1Click();
+  void Stop1Click();
+  void ResetClick();
+  void ShowXYZAxis1Click();
+  void Capture1Click();
+  void Exit1Click();
 
  private:
+  // The drawing part of FormCreate, once the context exists.
+  void ContextCreated();
+  void ScheduleFrame(int milliseconds);
+  void FrameTick();
+  vcl::TrackBar* TimeBar();
+  vcl::TrackBar* ZoomBar();
+
   SylvoraContext& ctx_;
+  QTimer frameTimer_;
+  std::unique_ptr<ViewerFramePort> port_;
 };
