@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "common/vcl/Button.h"
+#include "common/vcl/CheckBox.h"
 #include "common/vcl/ComboBox.h"
 #include "common/vcl/Edit.h"
 #include "common/vcl/Form.h"
@@ -26,6 +27,7 @@
 #include "common/vcl/ProgressBar.h"
 #include "common/vcl/RadioButton.h"
 #include "common/vcl/RichEdit.h"
+#include "common/vcl/ScrollBar.h"
 #include "common/vcl/SpinEdit.h"
 #include "common/vcl/StatusBar.h"
 #include "common/vcl/TrackBar.h"
@@ -129,20 +131,130 @@ class TForm2 : public vcl::Form {
   vcl::TrackBar* TrackBar28 = nullptr;  // "Short Petiole Ratio"
   vcl::TrackBar* TrackBar32 = nullptr;  // "Short Petiole Diameter"
   vcl::TrackBar* TrackBar29 = nullptr;  // "Time Step"
+  // The per-level factors and the wind: the drawing reads their positions.
+  vcl::TrackBar* TrackBar34 = nullptr;  // "Internode Reduce" (length)
+  vcl::TrackBar* TrackBar35 = nullptr;  // "Petiole Reduce" (length)
+  vcl::TrackBar* TrackBar15 = nullptr;  // "Internode Reduce" (diameter)
+  vcl::TrackBar* TrackBar16 = nullptr;  // "Petiole Reduce" (diameter)
+  vcl::TrackBar* TrackBar25 = nullptr;  // "Leaf Reduce"
+  vcl::TrackBar* TrackBar26 = nullptr;  // "Flower Reduce"
+  vcl::TrackBar* TrackBar30 = nullptr;  // "Wind", no handler
 
   void TrackBar10Change();
+  void TrackBar19Change();
   void TrackBar20Change();
+  void TrackBar21Change();
+  void TrackBar22Change();
+  void TrackBar23Change();
+  void TrackBar15Change();  // also the handler of TrackBar34 and TrackBar35
+  void TrackBar16Change();
+  void TrackBar25Change();
+  void TrackBar26Change();
+  void TrackBar27Change();
+  void TrackBar28Change();
+  void TrackBar29Change();
+  void TrackBar32Change();
+  void TrackBar33Change();
 
   // --- "Animation" page (WorkbenchAnimationPage.cpp) ---
   vcl::Panel* Panel6 = nullptr;
-  vcl::TrackBar* TrackBar9 = nullptr;  // "Scale"
+  vcl::TrackBar* TrackBar1 = nullptr;   // rotation in x
+  vcl::TrackBar* TrackBar2 = nullptr;   // rotation in y
+  vcl::TrackBar* TrackBar3 = nullptr;   // rotation in z
+  vcl::TrackBar* TrackBar4 = nullptr;   // translation in x
+  vcl::TrackBar* TrackBar5 = nullptr;   // translation in y
+  vcl::TrackBar* TrackBar6 = nullptr;   // translation in z
+  vcl::TrackBar* TrackBar7 = nullptr;   // "Zoom" (ViewerBars.h)
+  vcl::TrackBar* TrackBar8 = nullptr;   // "Velocity Animation"
+  vcl::TrackBar* TrackBar9 = nullptr;   // "Scale"
+  vcl::TrackBar* TrackBar24 = nullptr;  // "Animation Time Bar" (ViewerBars.h)
+  vcl::Label* Label44 = nullptr;  // value beside "Rotation"
+  vcl::Label* Label45 = nullptr;  // value beside "Translation"
+  vcl::Label* Label46 = nullptr;  // value beside "Zoom"
+  vcl::Label* Label47 = nullptr;  // value beside "Velocity Animation"
+  vcl::Label* Label48 = nullptr;  // value beside "Scale"
+  vcl::Label* Label52 = nullptr;  // value beside "Animation Time Bar"
+  // Step buttons: arrows for the rotation, pointing hands for the translation.
+  vcl::Button* BitBtn1 = nullptr;   // up: TrackBar2 + 1
+  vcl::Button* BitBtn2 = nullptr;   // left: TrackBar3 + 1
+  vcl::Button* BitBtn3 = nullptr;   // down: TrackBar2 - 1
+  vcl::Button* BitBtn4 = nullptr;   // right: TrackBar3 - 1
+  vcl::Button* BitBtn5 = nullptr;   // up: TrackBar5 + 1
+  vcl::Button* BitBtn6 = nullptr;   // left: TrackBar4 - 1
+  vcl::Button* BitBtn7 = nullptr;   // down: TrackBar5 - 1
+  vcl::Button* BitBtn8 = nullptr;   // right: TrackBar4 + 1
+  vcl::Button* BitBtn12 = nullptr;  // "Play"
+  vcl::Button* BitBtn13 = nullptr;  // "Pause"
+
+  void TrackBar1Change();
+  void TrackBar2Change();
+  void TrackBar3Change();
+  void TrackBar4Change();
+  void TrackBar5Change();
+  void TrackBar6Change();
+  void TrackBar8Change();
+  void TrackBar9Change();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+  void BitBtn4Click();
+  void BitBtn5Click();
+  void BitBtn6Click();
+  void BitBtn7Click();
+  void BitBtn8Click();
+  void BitBtn12Click();
+  void BitBtn13Click();
   QGroupBox* CaptureGroup = nullptr;   // "Capture Image"
   vcl::RadioButton* RadioButton11 = nullptr;  // "Jpeg Format"
   vcl::RadioButton* RadioButton12 = nullptr;  // "Gif Format (256 Colors)"
 
   // --- "Material" page (WorkbenchMaterialPage.cpp) ---
   vcl::Panel* Panel7 = nullptr;
-  vcl::Button* BitBtn14 = nullptr;  // "Open Leaf Texture Image"
+  vcl::ScrollBar* ScrollBar1 = nullptr;  // "Red"
+  vcl::ScrollBar* ScrollBar2 = nullptr;  // "Green"
+  vcl::ScrollBar* ScrollBar3 = nullptr;  // "Blue"
+  vcl::SpinEdit* SpinEdit2 = nullptr;    // red, arrows only
+  vcl::SpinEdit* SpinEdit3 = nullptr;    // green, arrows only
+  vcl::SpinEdit* SpinEdit4 = nullptr;    // blue, arrows only
+  vcl::Panel* Panel15 = nullptr;         // "Color": the mixed colour
+  RGBColor ColorDialog1Color{0, 0, 0};   // the colour last accepted in ColorDialog1
+  // The organs, each with its swatch (MaterialOrgans.h).
+  vcl::RadioButton* RadioButton1 = nullptr;  // "Internode", Panel16
+  vcl::RadioButton* RadioButton2 = nullptr;  // "Petiole", Panel17
+  vcl::RadioButton* RadioButton3 = nullptr;  // "Front Leaf", Panel18
+  vcl::RadioButton* RadioButton4 = nullptr;  // "Front Flower", Panel19
+  vcl::RadioButton* RadioButton5 = nullptr;  // "Back Leaf", Panel20
+  vcl::RadioButton* RadioButton6 = nullptr;  // "Back Flower", Panel21
+  vcl::RadioButton* RadioButton7 = nullptr;  // "BackGround", Panel22
+  vcl::RadioButton* RadioButton8 = nullptr;  // "Land", Panel23
+  vcl::Panel* Panel16 = nullptr;
+  vcl::Panel* Panel17 = nullptr;
+  vcl::Panel* Panel18 = nullptr;
+  vcl::Panel* Panel19 = nullptr;
+  vcl::Panel* Panel20 = nullptr;
+  vcl::Panel* Panel21 = nullptr;
+  vcl::Panel* Panel22 = nullptr;
+  vcl::Panel* Panel23 = nullptr;
+  vcl::CheckBox* CheckBox3 = nullptr;  // "Set Leaf Texture"
+  vcl::ComboBox* ComboBox3 = nullptr;  // the built-in leaf textures
+  vcl::Button* BitBtn14 = nullptr;     // "Open Leaf Texture Image"
+
+  void ScrollBar1Change();  // the handler of all three scroll bars
+  void SpinEdit2Change();
+  void SpinEdit3Change();
+  void SpinEdit4Change();
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioButton3Click();
+  void RadioButton4Click();
+  void RadioButton5Click();
+  void RadioButton6Click();
+  void RadioButton7Click();
+  void RadioButton8Click();
+  void Panel15Click();
+  void CheckBox3Click();
+  void ComboBox3Change();
+  void BitBtn14Click();
 
   // --- "Text Editor" page (WorkbenchTextEditorPage.cpp) ---
   vcl::Panel* Panel8 = nullptr;
@@ -181,6 +293,13 @@ class TForm2 : public vcl::Form {
   void BuildHelpPage();
 
   void WriteBackHeader(int lineIndex, const vcl::Edit* box);
+
+  // Shared steps of the slider, step button and colour editor handlers.
+  void MirrorSlider(const vcl::TrackBar* bar);
+  void ParameterSliderChange(const vcl::TrackBar* bar);
+  void AnimationSliderChange(const vcl::TrackBar* bar, vcl::Label* valueLabel);
+  void SelectOrganColor(const vcl::Panel* swatch);
+  void SetColorBars(const RGBColor& color);
 
   SylvoraContext& ctx_;
   std::array<vcl::PageControl*, 8> pageControls_{};

@@ -26,6 +26,8 @@ class ScriptedDialogService : public DialogService {
   // The text each input dialog was preset to, and its length limit, in order.
   std::vector<std::string> InputInitials;
   std::vector<int> InputMaxLengths;
+  // The colour each colour dialog opened on, in order.
+  std::vector<RGBColor> ColorInitials;
 
   // Texts of the message boxes and error boxes, in order.
   std::vector<std::string> Messages() const {
@@ -55,8 +57,9 @@ class ScriptedDialogService : public DialogService {
   }
   std::optional<std::string> OpenFile(const FileDialogRequest& r) override { return File("open", r); }
   std::optional<std::string> SaveFile(const FileDialogRequest& r) override { return File("save", r); }
-  std::optional<RGBColor> PickColor(const RGBColor&) override {
+  std::optional<RGBColor> PickColor(const RGBColor& initial) override {
     Log.push_back({"color", "", ""});
+    ColorInitials.push_back(initial);
     if (ColorAnswers.empty()) {
       ADD_FAILURE() << "unexpected colour dialog";
       return std::nullopt;
