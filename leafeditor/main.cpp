@@ -1,23 +1,16 @@
 // Folimar, the leaf-shape editor: one window over one editor state.
 #include <QApplication>
-#include <QSurfaceFormat>
 
 #include <memory>
 
 #include "common/text/FormatSettings.h"
+#include "common/vcl/GLSurfaceFormat.h"
 #include "common/vcl/QtDialogService.h"
 #include "leafeditor/model/EditorState.h"
 #include "leafeditor/ui/TForm1.h"
 
 int main(int argc, char** argv) {
-  // Every legacy OpenGL call needs a compatibility profile; the default format
-  // must be in place before the application exists.
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setDepthBufferSize(24);
-  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-  QSurfaceFormat::setDefaultFormat(format);
+  vcl::UseCompatibilityGLFormat();
 
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName("Folimar");

@@ -1,23 +1,16 @@
 // Sylvora: the plant simulator's three windows over one state.
 #include <QApplication>
-#include <QSurfaceFormat>
 
 #include <memory>
 
 #include "common/text/FormatSettings.h"
+#include "common/vcl/GLSurfaceFormat.h"
 #include "common/vcl/QtDialogService.h"
 #include "simulator/ui/SylvoraApp.h"
 #include "simulator/ui/TForm1.h"
 
 int main(int argc, char** argv) {
-  // The viewer draws with the fixed-function pipeline: a compatibility
-  // profile, asked for before the application exists.
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setDepthBufferSize(24);
-  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-  QSurfaceFormat::setDefaultFormat(format);
+  vcl::UseCompatibilityGLFormat();
 
   QApplication application(argc, argv);
   // The main window's close ends the program, whatever else is open.

@@ -1,19 +1,15 @@
 // Test main for window and OpenGL tests: one QApplication for the whole run,
 // created after gtest has read its flags so that listing tests needs no display.
 #include <QApplication>
-#include <QSurfaceFormat>
+
+#include "common/vcl/GLSurfaceFormat.h"
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // InitGoogleTest takes its own flags out of argv, so ask gtest itself.
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setDepthBufferSize(24);
-  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-  QSurfaceFormat::setDefaultFormat(format);
+  vcl::UseCompatibilityGLFormat();
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
