@@ -23,27 +23,36 @@ function(sylvora_module name)
   endif()
 endfunction()
 
-# sylvora_test(<target> DIR <folder> [GUI] [DEPS <targets...>])
+# sylvora_test(<target> DIR <folder> [GUI|GL] [DEPS <targets...>])
 # GUI tests get a main that creates the QApplication and the label "gui"
 # (they need an X display; the test script starts one Xvfb for the run).
+# GL tests draw offscreen and need no window of their own.
 function(sylvora_test name)
-  cmake_parse_arguments(T "GUI" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "GUI;GL" "DIR" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  if(T_GUI)
+  if(T_GUI OR T_GL)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${T_DEPS} test_qt_main GTest::gtest)
     set(labels gui)
+    # Window activation and focus are per display: window tests take turns on
+    # the one Xvfb, while the other tests run beside them.
+    if(T_GUI)
+      set(lock RESOURCE_LOCK xdisplay)
+    else()
+      set(lock)
+    endif()
   else()
     target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest_main)
     set(labels core)
+    set(lock)
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS ${labels}
+    PROPERTIES LABELS ${labels} ${lock}
     DISCOVERY_TIMEOUT 60)
 endfunction()
