@@ -52,19 +52,14 @@ const std::array<SliderSetting, AnimationSliderCount> kAnimationSliders{{
      " Y = "},
     {"TrackBar6", "Translation", -150, 2, 7, -128, 10, &S::TranslationZ, "Translation in Z = ", nullptr,
      " Z = "},
-    {"TrackBar7", "Zoom", 2, 175, 10, 51, 1, &S::Zoom, "Zoom = ", nullptr, " = "},
     {"TrackBar8", "Velocity Animation", 0, 10, 1, 0, 1, &S::AnimationVelocity, "Animation Velocity = ",
      nullptr, " = "},
     {"TrackBar9", "Scale", 1, 100, 5, 5, 10, &S::PlantScale, "Plant Scalation = ", nullptr, " = "},
-    {"TrackBar24", "Animation Time Bar", 1, 1000, 20, 1000, 1, &S::AnimationEndTime, "Animation Time = ",
-     nullptr, " = "},
 }};
 
 }  // namespace
 
 const std::array<SliderSetting, ParameterSliderCount>& ParameterPageSliders() { return kParameterSliders; }
-
-const std::array<SliderSetting, AnimationSliderCount>& AnimationPageSliders() { return kAnimationSliders; }
 
 std::optional<SliderSetting> FindSlider(std::string_view name) {
   for (const SliderSetting& setting : kParameterSliders)

@@ -31,14 +31,14 @@ struct SliderSetting {
 };
 
 constexpr int ParameterSliderCount = 18;
-constexpr int AnimationSliderCount = 10;
+constexpr int AnimationSliderCount = 8;
 
 // Top to bottom on the "Parameter" page.
 const std::array<SliderSetting, ParameterSliderCount>& ParameterPageSliders();
-// Top to bottom on the "Animation" page; the last is the time bar TrackBar24.
-const std::array<SliderSetting, AnimationSliderCount>& AnimationPageSliders();
 
 // The setting of the named slider of either page; nullopt for another name.
+// The "Animation" page's zoom and time bars are the viewer's
+// (simulator/ui/ViewerBars.h), not here.
 std::optional<SliderSetting> FindSlider(std::string_view name);
 
 // Computes position / Divisor in extended precision, stores it into the

@@ -78,7 +78,7 @@ void TForm2::BuildMaterialPage() {
     bar->SetPosition(channel.Start);
     this->*channel.Bar = bar;
     auto* spin = new vcl::SpinEdit(Panel7, channel.SpinName);
-    vcl::SetAccessibleName(spin, channel.Caption);
+    vcl::SetAccessibleName(spin, std::string(channel.Caption) + " number");
     spin->setGeometry(380, y - 3, 64, 24);
     spin->SetRange(0, 255);
     spin->SetIncrement(1);
