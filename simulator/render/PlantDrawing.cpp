@@ -28,7 +28,7 @@ void OrientOrgan(MatrixStack& matrices, const PlantNode& node) {
 }  // namespace
 
 void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matrices, int n,
-              double t) {
+              double t, const ParentJoint& parent) {
   s.Random.Reseed(MillisecondsSinceMidnightUtc);
   matrices.Push();
   PlantNode& node = s.Nodes[n];
@@ -39,10 +39,12 @@ void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matri
   if (segment.Routine != SegmentRoutine::None) {
     matrices.Translate(0, static_cast<float>(segment.Length), 0);
     LoadTop(matrices);
+    const SegmentBase base =
+        ChildBaseHidden(parent, segment.Radius) ? SegmentBase::Hidden : SegmentBase::Open;
     if (segment.Routine == SegmentRoutine::Internode)
-      DrawInternode(s, segment.Radius, segment.Length);
+      DrawInternode(s, segment.Radius, segment.Length, base);
     else
-      DrawPetiole(s, segment.Radius, segment.Length);
+      DrawPetiole(s, segment.Radius, segment.Length, base);
   }
 
   // No push: the organ's orientation and offset stay in force for the children.
@@ -59,17 +61,19 @@ void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matri
     DrawFlowerSurface(s, scale.X, scale.Y, scale.Z);
   }
 
+  const ParentJoint joint{segment.Radius, segment.Length, 0.075 * segment.ChildGrowth,
+                          node.HasLeaf || node.HasFlower, node.HasLeaf ? segment.LeafOffset : 0};
   const double bend = 0.02 * node.Age;
   for (const int c : children.Of(n)) {
     matrices.Push();
-    matrices.Translate(0, static_cast<float>(-0.075 * segment.ChildGrowth), 0);
+    matrices.Translate(0, static_cast<float>(-joint.Shift), 0);
     const PlantNode& child = s.Nodes[c];
     if (const auto turn = ChildTurnAngle(child, bend, s.PetioleBitAngle)) {
       matrices.Rotate(static_cast<float>(*turn), 0, 0, 1);
       matrices.Rotate(child.Pitch, 0, 1, 0);
       matrices.Rotate(child.Roll, 1, 0, 0);
     }
-    DrawNode(s, children, matrices, c, t);
+    DrawNode(s, children, matrices, c, t, joint);
     matrices.Pop();
   }
   matrices.Pop();

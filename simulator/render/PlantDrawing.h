@@ -9,6 +9,7 @@
 // a MatrixStack and loaded for each organ. The model-view matrix and the
 // stack are left as they were found.
 #include "simulator/model/NodeTiming.h"
+#include "simulator/model/SegmentJoint.h"
 #include "simulator/model/SimulationState.h"
 #include "simulator/render/MatrixStack.h"
 
@@ -18,6 +19,7 @@
 void DrawPlant(SimulationState& s, double t);
 
 // Node n and its subtree at plant time t, in the frame on top of `matrices`,
-// which is left as it was. Sets the Age of every node drawn.
+// which is left as it was, where `parent` tells what of the parent's segment
+// surrounds the node's base. Sets the Age of every node drawn.
 void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matrices, int n,
-              double t);
+              double t, const ParentJoint& parent = {});
