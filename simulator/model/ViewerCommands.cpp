@@ -28,8 +28,6 @@ void ViewerExit(SimulationState& s) {
   s.Busy = true;
 }
 
-void ViewerAnimationShow(SimulationState& s) { s.Busy = false; }
-
 void ViewerMouseDown(SimulationState& s, std::int32_t x, std::int32_t y) {
   s.DownX = x;
   s.DownY = y;

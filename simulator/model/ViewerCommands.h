@@ -15,9 +15,6 @@ void ViewerToggleAxes(SimulationState& s);    // "Show X-Y-Z Axis"
 void ViewerRearmCapture(SimulationState& s);  // "Capture": PlantTime := start frame - 1, Capturing
 void ViewerExit(SimulationState& s);          // "Exit": PlantTime 0, Busy set; the caller quits
 
-// "Animation Show" of the main window: frames are drawn again.
-void ViewerAnimationShow(SimulationState& s);
-
 // A press of any button remembers where the drag starts; a release of any
 // button folds the drag into the accumulated rotation.
 void ViewerMouseDown(SimulationState& s, std::int32_t x, std::int32_t y);

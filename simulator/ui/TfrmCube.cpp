@@ -191,6 +191,6 @@ void TfrmCube::Exit1Click() {
   ctx_.Terminate();
 }
 
-vcl::TrackBar* TfrmCube::TimeBar() { return FindWorkbenchTrackBar(ctx_, "TrackBar24"); }
+vcl::TrackBar* TfrmCube::TimeBar() { return ctx_.Form2 != nullptr ? ctx_.Form2->TrackBar24 : nullptr; }
 
-vcl::TrackBar* TfrmCube::ZoomBar() { return FindWorkbenchTrackBar(ctx_, "TrackBar7"); }
+vcl::TrackBar* TfrmCube::ZoomBar() { return ctx_.Form2 != nullptr ? ctx_.Form2->TrackBar7 : nullptr; }

@@ -1,6 +1,7 @@
 #include "simulator/ui/ViewerBars.h"
 
 #include <string>
+#include <string_view>
 
 #include "common/text/Text.h"
 #include "common/vcl/Label.h"
@@ -59,9 +60,4 @@ void TrackBar24Change(SylvoraContext& ctx, const vcl::TrackBar& TrackBar24, vcl:
   ApplyTimeBar(ctx.State, position);
   SetStatus(ctx, TimeBarStatusText(position));
   if (Label52 != nullptr) Label52->SetCaption(TimeBarLabelText(position));
-}
-
-vcl::TrackBar* FindWorkbenchTrackBar(const SylvoraContext& ctx, std::string_view name) {
-  if (ctx.Form2 == nullptr) return nullptr;
-  return ctx.Form2->findChild<vcl::TrackBar*>(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
 }

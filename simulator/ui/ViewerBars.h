@@ -2,10 +2,7 @@
 // The two sliders of the workbench's "Animation" page that the viewer drives
 // or reads: the zoom bar TrackBar7 (re-projects the viewer) and the animation
 // time bar TrackBar24 (whose maximum every frame sets). The page creates and
-// places them with their value labels and connects them here; the viewer
-// finds them on the workbench by their names.
-#include <string_view>
-
+// places them with their value labels and connects them here.
 #include "simulator/ui/SylvoraContext.h"
 
 class QWidget;
@@ -30,9 +27,6 @@ void TrackBar7Change(SylvoraContext& ctx, const vcl::TrackBar& TrackBar7, vcl::L
 // TForm2.TrackBar24Change: end time and plant time := the position,
 // "Animation Time = " in the status bar, Label52, then the viewer pauses.
 void TrackBar24Change(SylvoraContext& ctx, const vcl::TrackBar& TrackBar24, vcl::Label* Label52);
-
-// A slider of the workbench by its system name, or nullptr.
-vcl::TrackBar* FindWorkbenchTrackBar(const SylvoraContext& ctx, std::string_view name);
 
 // The zoom bar's design position, for a viewer that has no zoom bar to read.
 constexpr int ZoomDesignPosition = 51;

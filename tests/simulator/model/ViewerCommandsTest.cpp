@@ -25,7 +25,6 @@ TEST(ViewerCommands, BusyAndPausedThroughEveryCommand) {
       {"Show X-Y-Z Axis", ViewerToggleAxes, -1, -1},
       {"Capture", ViewerRearmCapture, -1, -1},
       {"Exit", ViewerExit, 1, -1},
-      {"Animation Show", ViewerAnimationShow, 0, -1},
       {"viewer shown", ApplyViewerShow, 0, 0},
       {"viewer created", ApplyViewerCreate, 1, 0},
       {"time bar", [](SimulationState& s) { ApplyTimeBar(s, 40); }, -1, 1},
