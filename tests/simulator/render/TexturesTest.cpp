@@ -77,7 +77,7 @@ TEST_F(TexturesTest, GroundTextureHoldsThePictureTopRowFirst) {
 TEST_F(TexturesTest, RefusedFilesUploadNothing) {
   struct Case {
     const char* name;
-    BmpSpec spec;
+    BmpLayout layout;
     bool write = true;
   };
   const Case cases[] = {
@@ -88,7 +88,7 @@ TEST_F(TexturesTest, RefusedFilesUploadNothing) {
       {"wider-than-opengl-takes.bmp", {.width = 40000, .height = 1}},
   };
   for (const Case& c : cases) {
-    if (c.write) WriteBmp(dir_ / c.name, c.spec, [](int, int) { return Rgb24(1, 2, 3); });
+    if (c.write) WriteBmp(dir_ / c.name, c.layout, [](int, int) { return Rgb24(1, 2, 3); });
     auto s = MakeSimulationState();
     LoadGroundTexture(*s, File(c.name));
     EXPECT_NE(s->GroundTexture, 0u) << c.name;
