@@ -1,5 +1,7 @@
 #include "common/vcl/ScrollBar.h"
 
+#include "common/vcl/SliderKeys.h"
+
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -37,37 +39,13 @@ void ScrollBar::ChangeByCode(int min, int max, int position) {
   if (value() != before) OnChange.RaiseFromCode();
 }
 
-// The platform's keys: left and up step down, right and down step up (Qt's
-// scroll bars step the other way).
 void ScrollBar::keyPressEvent(QKeyEvent* e) {
-  SliderAction action = SliderNoAction;
-  switch (e->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      action = SliderSingleStepSub;
-      break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      action = SliderSingleStepAdd;
-      break;
-    case Qt::Key_PageUp:
-      action = SliderPageStepSub;
-      break;
-    case Qt::Key_PageDown:
-      action = SliderPageStepAdd;
-      break;
-    case Qt::Key_Home:
-      action = SliderToMinimum;
-      break;
-    case Qt::Key_End:
-      action = SliderToMaximum;
-      break;
-    default:
-      QScrollBar::keyPressEvent(e);
-      return;
+  if (const auto action = PlatformSliderAction(e->key())) {
+    triggerAction(*action);
+    e->accept();
+    return;
   }
-  triggerAction(action);
-  e->accept();
+  QScrollBar::keyPressEvent(e);
 }
 
 }  // namespace vcl

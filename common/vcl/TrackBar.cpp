@@ -1,5 +1,7 @@
 #include "common/vcl/TrackBar.h"
 
+#include "common/vcl/SliderKeys.h"
+
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -64,37 +66,13 @@ bool TrackBar::event(QEvent* e) {
   return result;
 }
 
-// The platform's keys: left/up step down, right/down step up, page up steps
-// a page down, page down a page up, Home and End go to the ends.
 void TrackBar::keyPressEvent(QKeyEvent* e) {
-  SliderAction action = SliderNoAction;
-  switch (e->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      action = SliderSingleStepSub;
-      break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      action = SliderSingleStepAdd;
-      break;
-    case Qt::Key_PageUp:
-      action = SliderPageStepSub;
-      break;
-    case Qt::Key_PageDown:
-      action = SliderPageStepAdd;
-      break;
-    case Qt::Key_Home:
-      action = SliderToMinimum;
-      break;
-    case Qt::Key_End:
-      action = SliderToMaximum;
-      break;
-    default:
-      QSlider::keyPressEvent(e);
-      return;
+  if (const auto action = PlatformSliderAction(e->key())) {
+    triggerAction(*action);
+    e->accept();
+    return;
   }
-  triggerAction(action);
-  e->accept();
+  QSlider::keyPressEvent(e);
 }
 
 }  // namespace vcl
