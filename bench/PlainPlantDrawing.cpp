@@ -7,6 +7,7 @@
 
 #include "common/text/Text.h"
 #include "simulator/render/SurfaceDrawing.h"
+#include "tests/support/QuadricSegment.h"
 
 namespace {
 
@@ -19,15 +20,7 @@ double Reduce(int position, int level) { return std::pow(position / 100.0, level
 void DrawSegment(const ColorTriple& color, double radius, double length) {
   const GLfloat material[4] = {color.R / 255.0f, color.G / 255.0f, color.B / 255.0f, 1};
   glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, material);
-  GLUquadric* cylinder = gluNewQuadric();
-  GLUquadric* sphere = gluNewQuadric();
-  glPushMatrix();
-  glRotatef(90, 1, 0, 0);
-  gluCylinder(cylinder, radius, radius, length, 32, 1);
-  gluSphere(sphere, radius, 16, 16);
-  glPopMatrix();
-  gluDeleteQuadric(sphere);
-  gluDeleteQuadric(cylinder);
+  DrawQuadricSegment(radius, length);
 }
 
 void Orient(const PlantNode& node) {

@@ -4,6 +4,7 @@
 #include "simulator/render/PlantDrawing.h"
 
 #include "tests/simulator/render/RenderTestSupport.h"
+#include "tests/support/QuadricSegment.h"
 
 namespace {
 
@@ -36,15 +37,7 @@ class PlantJointPictureTest : public RenderTest {
   }
 
   static void Segment(double radius, double length) {
-    GLUquadric* cylinder = gluNewQuadric();
-    GLUquadric* sphere = gluNewQuadric();
-    glPushMatrix();
-    glRotatef(90, 1, 0, 0);
-    gluCylinder(cylinder, radius, radius, length, 32, 1);
-    gluSphere(sphere, radius, 16, 16);
-    glPopMatrix();
-    gluDeleteQuadric(sphere);
-    gluDeleteQuadric(cylinder);
+    DrawQuadricSegment(radius, length);
   }
 
   Picture Quadrics() {

@@ -1,6 +1,7 @@
 #include "simulator/render/SegmentDrawing.h"
 
 #include "tests/simulator/render/RenderTestSupport.h"
+#include "tests/support/QuadricSegment.h"
 
 namespace {
 
@@ -31,15 +32,7 @@ class SegmentDrawingTest : public RenderTest {
     const ColorTriple& c = s_->ColorTable[InternodeColor];
     const GLfloat colour[4] = {c.R / 255.0f, c.G / 255.0f, c.B / 255.0f, 1};
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, colour);
-    GLUquadric* cylinder = gluNewQuadric();
-    GLUquadric* sphere = gluNewQuadric();
-    glPushMatrix();
-    glRotatef(90, 1, 0, 0);
-    gluCylinder(cylinder, radius, radius, length, 32, 1);
-    gluSphere(sphere, radius, 16, 16);
-    glPopMatrix();
-    gluDeleteQuadric(sphere);
-    gluDeleteQuadric(cylinder);
+    DrawQuadricSegment(radius, length);
     return Read();
   }
 
