@@ -12,7 +12,7 @@
 
 #include "bench/BenchPlant.h"
 #include "bench/FrameComparison.h"
-#include "bench/OffscreenCanvas.h"
+#include "tests/support/OffscreenCanvas.h"
 #include "bench/PlainPlantDrawing.h"
 #include "simulator/render/PlantDrawing.h"
 #include "simulator/render/ViewSetup.h"

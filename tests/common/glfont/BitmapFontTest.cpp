@@ -1,16 +1,15 @@
 #include "common/glfont/BitmapFont.h"
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
-#include <QSurfaceFormat>
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/glfont/GlyphTable.h"
+#include "tests/support/OffscreenCanvas.h"
 
 namespace {
 
@@ -37,19 +36,8 @@ struct Mask {
 class BitmapFontTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    surface_.setFormat(QSurfaceFormat::defaultFormat());
-    surface_.create();
-    context_.setFormat(QSurfaceFormat::defaultFormat());
-    ASSERT_TRUE(context_.create());
-    ASSERT_TRUE(context_.makeCurrent(&surface_));
-    gl_.initializeOpenGLFunctions();
-    gl_.glGenFramebuffers(1, &fbo_);
-    gl_.glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    gl_.glGenRenderbuffers(1, &color_);
-    gl_.glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    gl_.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
-    gl_.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-    ASSERT_EQ(gl_.glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
+    canvas_ = std::make_unique<OffscreenCanvas>(kWidth, kHeight);
+    ASSERT_EQ(canvas_->Problem(), "");
     glViewport(0, 0, kWidth, kHeight);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -64,11 +52,7 @@ class BitmapFontTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (QOpenGLContext::currentContext() == &context_) {
-      gl_.glDeleteRenderbuffers(1, &color_);
-      gl_.glDeleteFramebuffers(1, &fbo_);
-      context_.doneCurrent();
-    }
+    canvas_.reset();
   }
 
   // Raster positions at pixel centres, so that no rounding moves a glyph.
@@ -81,10 +65,7 @@ class BitmapFontTest : public ::testing::Test {
   }
 
   Mask Drawn() {
-    glFinish();
-    std::vector<unsigned char> rgba(kWidth * kHeight * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    const std::vector<std::uint8_t> rgba = canvas_->Read();
     Mask mask;
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x)
@@ -102,11 +83,7 @@ class BitmapFontTest : public ::testing::Test {
     EXPECT_EQ(wrong, 0) << what;
   }
 
-  QOffscreenSurface surface_;
-  QOpenGLContext context_;
-  QOpenGLFunctions gl_;
-  GLuint fbo_ = 0;
-  GLuint color_ = 0;
+  std::unique_ptr<OffscreenCanvas> canvas_;
   BitmapFont font_;
 };
 

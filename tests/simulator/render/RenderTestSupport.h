@@ -1,9 +1,6 @@
 #pragma once
 // A compatibility-profile context drawing into a 256 x 256 framebuffer object
 // with depth, set up as the viewer sets up its view, and a start-up state.
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -17,6 +14,7 @@
 #include "simulator/model/SimulationStartUp.h"
 #include "simulator/model/SimulationState.h"
 #include "simulator/render/ViewSetup.h"
+#include "tests/support/OffscreenCanvas.h"
 
 inline constexpr int kCanvas = 256;
 
@@ -56,16 +54,8 @@ struct WindowPoint {
 class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    surface_.setFormat(QSurfaceFormat::defaultFormat());
-    surface_.create();
-    context_.setFormat(QSurfaceFormat::defaultFormat());
-    ASSERT_TRUE(context_.create());
-    ASSERT_TRUE(context_.makeCurrent(&surface_));
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    fbo_ = std::make_unique<QOpenGLFramebufferObject>(kCanvas, kCanvas, format);
-    ASSERT_TRUE(fbo_->isValid());
-    ASSERT_TRUE(fbo_->bind());
+    canvas_ = std::make_unique<OffscreenCanvas>(kCanvas, kCanvas);
+    ASSERT_EQ(canvas_->Problem(), "");
     GLint depthBits = 0;
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
     ASSERT_GE(depthBits, 16);
@@ -77,10 +67,7 @@ class RenderTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (QOpenGLContext::currentContext() == &context_) {
-      fbo_.reset();
-      context_.doneCurrent();
-    }
+    canvas_.reset();
   }
 
   static Picture Read() {
@@ -117,9 +104,7 @@ class RenderTest : public ::testing::Test {
     return errors;
   }
 
-  QOffscreenSurface surface_;
-  QOpenGLContext context_;
-  std::unique_ptr<QOpenGLFramebufferObject> fbo_;
+  std::unique_ptr<OffscreenCanvas> canvas_;
   std::unique_ptr<SimulationState> s_;
 };
 

@@ -1,4 +1,4 @@
-#include "bench/OffscreenCanvas.h"
+#include "tests/support/OffscreenCanvas.h"
 
 #include <GL/gl.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A compatibility-profile OpenGL context drawing into a framebuffer object
-// with depth, for drawing benchmarks. Needs a QGuiApplication and a display.
+// with depth, for drawing tests and benchmarks. Needs a QGuiApplication and a
+// display.
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
