@@ -21,6 +21,7 @@
 
 #include "common/leaf/LeafRecords.h"
 #include "common/random/RandomGenerator.h"
+#include "simulator/model/SurfaceTables.h"
 
 // One rewriting rule. Only a predecessor of exactly one character matches.
 struct production {
@@ -175,6 +176,20 @@ struct SimulationState {
   FloatTriple FlowerAngle;  // degrees
   bool LeafMode = false;    // true = "Leaf Surface", false = "Flower Surface"
   std::int32_t PetalCount = 0;
+
+  // --- Normals and texture coordinates of the chosen shapes, points 1..121 ---
+  // Filled by ComputeLeafNormals, ComputeFlowerNormals and ComputeLeafTexCoords
+  // when a shape is chosen; the drawing only reads them. A triangle is drawn
+  // only when its Drawn flag says that it names points of its shape.
+  std::array<VertexNormalSum, MaxShapePoints + 1> LeafNormalSums{};
+  std::array<VertexNormalSum, MaxShapePoints + 1> FlowerNormalSums{};
+  std::array<Point3D, MaxShapePoints + 1> LeafFrontNormals{};
+  std::array<Point3D, MaxShapePoints + 1> LeafBackNormals{};
+  std::array<Point3D, MaxShapePoints + 1> FlowerFrontNormals{};
+  std::array<Point3D, MaxShapePoints + 1> FlowerBackNormals{};
+  std::array<TexCoord, MaxShapePoints + 1> LeafTexCoords{};
+  std::array<bool, MaxShapeTriangles + 1> LeafTriangleDrawn{};    // 1..200
+  std::array<bool, MaxShapeTriangles + 1> FlowerTriangleDrawn{};  // 1..200
 
   // --- Textures and colours ---
   bool TextureOn = false;
