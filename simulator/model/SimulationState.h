@@ -156,6 +156,12 @@ struct SimulationState {
   std::array<double, DataRowCount> DataMeans{};  // rows 0..500
   std::int32_t DataLastRow = 0;                  // -1 = no row
   std::int32_t LifeCycleTime = 0;
+  // The last growth plot drawn: its scale (pixels per time unit and per
+  // tenth of a value unit) and its origin in the image, in pixels.
+  std::int32_t ImageScaling = 0;
+  struct {
+    std::int32_t X = 0, Y = 0;
+  } PlotOrigin;
 
   // --- Leaf and flower shapes ---
   std::array<Surface3D, LeafTableCapacity + 1> LeafSurfaces{};    // 1..1000
