@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/text/MessageText.h"
 #include "common/text/Text.h"
 
 namespace leaf_parse {
@@ -26,8 +27,19 @@ Pieces SplitAtFirstAndLastSpace(std::string_view value) {
 double ReadCoordinate(const std::string& piece, const FormatSettings& fs) {
   const double value = static_cast<double>(text::StrToFloat(piece, fs));
   // A long double beyond the double range would become an infinity here.
-  if (!std::isfinite(value)) throw SystemError("'" + piece + "' is not a valid floating point value");
+  if (!std::isfinite(value))
+    throw SystemError("'" + text::ShortForMessage(piece) + "' is not a valid floating point value");
   return value;
+}
+
+// The leaf cut short is left out with everything after it.
+std::string TooMuchInALeaf(const std::string& leafName, int leafNumber, const std::string& limit) {
+  const int before = leafNumber - 1;
+  const std::string kept = before == 0   ? "no leaf was read"
+                           : before == 1 ? "the 1 leaf before it was read"
+                                         : "the " + std::to_string(before) + " leaves before it were read";
+  return "Leaf '" + text::ShortForMessage(leafName) + "' has more than " + limit + "; " + kept +
+         ", this leaf and the rest of the library were left out.";
 }
 
 }  // namespace
@@ -62,17 +74,18 @@ void ReadTriangleValue(std::string_view value, TriangleIndices& into) {
 
 std::int32_t ReadSourceValue(std::string_view value) { return text::StrToInt(text::Trim(value)); }
 
-void ThrowTooManyLeaves(int capacity) {
-  throw SystemError("The leaf library holds more than " + std::to_string(capacity) +
-                    " leaves; only the first " + std::to_string(capacity) + " were read.");
+std::string TooManyLeavesMessage(int capacity) {
+  const std::string n = std::to_string(capacity);
+  return "The leaf library holds more than " + n + " leaves; only the first " + n +
+         " were read, the rest were left out.";
 }
 
-void ThrowTooManyPoints(const std::string& leafName, int capacity) {
-  throw SystemError("Leaf '" + leafName + "' has more than " + std::to_string(capacity) + " points.");
+std::string TooManyPointsMessage(const std::string& leafName, int leafNumber, int capacity) {
+  return TooMuchInALeaf(leafName, leafNumber, std::to_string(capacity) + " points");
 }
 
-void ThrowTooManyTriangles(const std::string& leafName, int capacity) {
-  throw SystemError("Leaf '" + leafName + "' has more than " + std::to_string(capacity) + " triangles.");
+std::string TooManyTrianglesMessage(const std::string& leafName, int leafNumber, int capacity) {
+  return TooMuchInALeaf(leafName, leafNumber, std::to_string(capacity) + " triangles");
 }
 
 }  // namespace leaf_parse

@@ -5,9 +5,17 @@
 // A "Name=" line begins the next record; "Source=", "Point=" and "Triangle="
 // lines fill the record begun last and are numbered by their order within
 // its block. Lines before the first "Name=" belong to no record and are
-// skipped. A number that does not convert, or a table, point or triangle
-// capacity that would be exceeded, stops the parse with a SystemError; the
-// records read so far and the count keep their values, and nothing is ever
+// skipped.
+//
+// A number that does not convert stops the parse with a SystemError: the
+// records read so far and the count keep their values, the record being read
+// keeps the lines before the failing one, and callers list nothing.
+//
+// A capacity (of the table, or of a record's points or triangles) stops the
+// parse without an error: the records read whole before the stop are kept
+// and counted, a record cut short is dropped (its slot holds again what it
+// held before), and the result says what was read and what was left out, so
+// that callers list the records kept and show the message. Nothing is ever
 // written past a table.
 #include <array>
 #include <cstddef>
@@ -42,29 +50,46 @@ void ReadPointValue(std::string_view value, const FormatSettings& fs, Point3D& i
 void ReadTriangleValue(std::string_view value, TriangleIndices& into);
 std::int32_t ReadSourceValue(std::string_view value);
 
-[[noreturn]] void ThrowTooManyLeaves(int capacity);
-[[noreturn]] void ThrowTooManyPoints(const std::string& leafName, int capacity);
-[[noreturn]] void ThrowTooManyTriangles(const std::string& leafName, int capacity);
+std::string TooManyLeavesMessage(int capacity);
+std::string TooManyPointsMessage(const std::string& leafName, int leafNumber, int capacity);
+std::string TooManyTrianglesMessage(const std::string& leafName, int leafNumber, int capacity);
 
 }  // namespace leaf_parse
 
+// How a parse that did not throw ended.
+struct LeafLibraryRead {
+  std::int32_t Count = 0;  // records 1 to Count were read whole
+  std::string Message;     // "" when the whole text was read; else what a capacity left out
+  bool Stopped() const { return !Message.empty(); }
+};
+
 // `table` is numbered from 1 (slot 0 unused), so it holds table.size() - 1
-// records. `count` is set to 0 first and raised as each record begins.
+// records. `count` is set to 0 first and raised as each record begins; it
+// ends equal to the result's Count, or, after a conversion error, at the
+// records begun.
 template <int MaxTriangles>
-void ParseLeafLibrary(std::span<const std::string> lines, std::span<LeafRecord<MaxTriangles>> table,
-                      std::int32_t& count, const FormatSettings& fs) {
+LeafLibraryRead ParseLeafLibrary(std::span<const std::string> lines, std::span<LeafRecord<MaxTriangles>> table,
+                                 std::int32_t& count, const FormatSettings& fs) {
   using namespace leaf_parse;
   using Record = LeafRecord<MaxTriangles>;
   const int capacity = table.empty() ? 0 : static_cast<int>(table.size()) - 1;
   count = 0;
   Record* record = nullptr;
+  Record before;  // what the slot of the record being read held before it
+  // Drops the record cut short by a capacity and ends the parse.
+  const auto stop = [&](std::string message) {
+    *record = std::move(before);
+    --count;
+    return LeafLibraryRead{count, std::move(message)};
+  };
   for (const std::string& line : lines) {
     LeafLine parsed = ClassifyLeafLine(line);
     if (parsed.Kind == LineKind::Skip) continue;
     if (parsed.Kind == LineKind::Name) {
-      if (count >= capacity) ThrowTooManyLeaves(capacity);
+      if (count >= capacity) return LeafLibraryRead{count, TooManyLeavesMessage(capacity)};
       ++count;
       record = &table[static_cast<std::size_t>(count)];
+      before = std::move(*record);
       // A block without some key leaves nothing of an earlier parse behind.
       *record = Record{};
       record->Name = std::move(parsed.Value);
@@ -76,13 +101,14 @@ void ParseLeafLibrary(std::span<const std::string> lines, std::span<LeafRecord<M
         record->Source = ReadSourceValue(parsed.Value);
         break;
       case LineKind::Point:
-        if (record->PointCount >= Record::MaxPoints) ThrowTooManyPoints(record->Name, Record::MaxPoints);
+        if (record->PointCount >= Record::MaxPoints)
+          return stop(TooManyPointsMessage(record->Name, count, Record::MaxPoints));
         ++record->PointCount;
         ReadPointValue(parsed.Value, fs, record->Points[static_cast<std::size_t>(record->PointCount)]);
         break;
       case LineKind::Triangle:
         if (record->TriangleCount >= Record::TriangleCapacity)
-          ThrowTooManyTriangles(record->Name, Record::TriangleCapacity);
+          return stop(TooManyTrianglesMessage(record->Name, count, Record::TriangleCapacity));
         ++record->TriangleCount;
         ReadTriangleValue(parsed.Value, record->Triangles[static_cast<std::size_t>(record->TriangleCount)]);
         break;
@@ -90,16 +116,19 @@ void ParseLeafLibrary(std::span<const std::string> lines, std::span<LeafRecord<M
         break;
     }
   }
+  return LeafLibraryRead{count, ""};
 }
 
 template <int MaxTriangles, std::size_t Size>
-void ParseLeafLibrary(std::span<const std::string> lines, std::array<LeafRecord<MaxTriangles>, Size>& table,
-                      std::int32_t& count, const FormatSettings& fs) {
-  ParseLeafLibrary<MaxTriangles>(lines, std::span<LeafRecord<MaxTriangles>>(table), count, fs);
+LeafLibraryRead ParseLeafLibrary(std::span<const std::string> lines,
+                                 std::array<LeafRecord<MaxTriangles>, Size>& table, std::int32_t& count,
+                                 const FormatSettings& fs) {
+  return ParseLeafLibrary<MaxTriangles>(lines, std::span<LeafRecord<MaxTriangles>>(table), count, fs);
 }
 
 template <int MaxTriangles>
-void ParseLeafLibrary(std::span<const std::string> lines, std::vector<LeafRecord<MaxTriangles>>& table,
-                      std::int32_t& count, const FormatSettings& fs) {
-  ParseLeafLibrary<MaxTriangles>(lines, std::span<LeafRecord<MaxTriangles>>(table), count, fs);
+LeafLibraryRead ParseLeafLibrary(std::span<const std::string> lines,
+                                 std::vector<LeafRecord<MaxTriangles>>& table, std::int32_t& count,
+                                 const FormatSettings& fs) {
+  return ParseLeafLibrary<MaxTriangles>(lines, std::span<LeafRecord<MaxTriangles>>(table), count, fs);
 }

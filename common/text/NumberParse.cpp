@@ -5,6 +5,7 @@
 #include <limits>
 #include <system_error>
 
+#include "common/text/MessageText.h"
 #include "common/text/Text.h"
 
 namespace text {
@@ -105,7 +106,7 @@ bool TryStrToInt(std::string_view s, std::int32_t& out) {
 
 std::int32_t StrToInt(std::string_view s) {
   std::int32_t v = 0;
-  if (!TryStrToInt(s, v)) throw SystemError("'" + std::string(s) + "' is not a valid integer value");
+  if (!TryStrToInt(s, v)) throw SystemError("'" + ShortForMessage(s) + "' is not a valid integer value");
   return v;
 }
 
@@ -116,7 +117,7 @@ bool TryStrToFloat(std::string_view s, const FormatSettings& fs, long double& ou
 long double StrToFloat(std::string_view s, const FormatSettings& fs) {
   long double v = 0;
   if (!TryStrToFloat(s, fs, v)) {
-    throw SystemError("'" + std::string(s) + "' is not a valid floating point value");
+    throw SystemError("'" + ShortForMessage(s) + "' is not a valid floating point value");
   }
   return v;
 }

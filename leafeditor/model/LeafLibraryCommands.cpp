@@ -87,12 +87,16 @@ void OpenLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSetting
   request.InitialDir = ".";
   if (const auto path = dialogs.OpenFile(request)) s.LeafLibrary = richtext::LoadLinesFromFile(*path);
 
+  // An emptied drop-down list shows no text either, also when the parse fails.
   s.ComboBox1Items.clear();
   s.ComboBox1ItemIndex = -1;
+  s.ComboBox1Text.clear();
   s.LeafCount = 0;
-  ParseLeafLibrary(s.LeafLibrary, s.Leaves, s.LeafCount, fs);
+  const LeafLibraryRead read = ParseLeafLibrary(s.LeafLibrary, s.Leaves, s.LeafCount, fs);
   s.ComboBox1Text = "Select Leaf Type";
   for (int k = 1; k <= s.LeafCount; ++k) s.ComboBox1Items.push_back(s.Leaves[static_cast<std::size_t>(k)].Name);
+  // The leaves read before a capacity stopped the parse are listed first.
+  if (read.Stopped()) dialogs.ShowMessage(read.Message);
 }
 
 void ClearLibrary(EditorState& s) { s.LeafLibrary.clear(); }

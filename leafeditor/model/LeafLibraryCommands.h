@@ -18,7 +18,9 @@ void SaveToLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSetti
 // "Open Leaf Library": the chosen file (RTF or plain text) replaces the
 // library; when cancelled the library stays. Either way the library is parsed
 // again into Leaves and its names listed under "Select Leaf Type". A parse
-// that fails leaves the list empty and the leaves read so far in Leaves.
+// that fails leaves the list empty, without text, and the leaves read so far
+// in Leaves; one that a capacity stopped lists the leaves read whole before
+// the stop and then says what was left out.
 void OpenLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSettings& fs);
 
 // "Clear Library": empties the library text only; Leaves and the list stay.

@@ -161,9 +161,11 @@ TEST_F(ParseLeafLibraryTest, ReparseLeavesNothingOfAnEarlierParseInABlockAndKeep
 
 TEST_F(ParseLeafLibraryTest, ConversionErrorsStopWithTheSystemTexts) {
   struct Case {
-    const char* line;
-    const char* error;
+    std::string line;
+    std::string error;
   };
+  const std::string megabyte(1'000'000, '9');
+  const std::string quoted = std::string(100, '9') + "... (1000000 characters)";
   const std::vector<Case> cases = {
       {"Point=1 x 3", "'x' is not a valid floating point value"},
       {"Point=1 2 3 4", "'2 3' is not a valid floating point value"},
@@ -179,9 +181,14 @@ TEST_F(ParseLeafLibraryTest, ConversionErrorsStopWithTheSystemTexts) {
       {"Triangle=1 2 99999999999", "'99999999999' is not a valid integer value"},
       {"Source=two", "'two' is not a valid integer value"},
       {"Source=", "'' is not a valid integer value"},
+      // A message quotes the beginning of a long piece and says how long it is.
+      {"Point=" + megabyte + " 0 0", "'" + quoted + "' is not a valid floating point value"},
+      {"Point=0 0 " + megabyte + "x",
+       "'" + std::string(100, '9') + "... (1000001 characters)' is not a valid floating point value"},
+      {"Triangle=1 2 " + megabyte, "'" + quoted + "' is not a valid integer value"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
+    SCOPED_TRACE(c.line.substr(0, 40));
     EXPECT_EQ(ParseError({"Name=A", c.line}), c.error);
   }
 }
@@ -208,39 +215,78 @@ TEST_F(ParseLeafLibraryTest, CommaLibraryFailsWhereDotIsTheSeparator) {
   ExpectPoint(table[1].Points[2], -16.5, 2.25, 1E-5);
 }
 
-TEST_F(ParseLeafLibraryTest, CapacitiesStopTheParseWithoutWritingPastATable) {
-  {
-    SCOPED_TRACE("a 1001st record");
+// A capacity stops the parse: the records read whole before it are kept and
+// counted, one cut short is dropped and its slot holds what it held before.
+TEST_F(ParseLeafLibraryTest, CapacitiesKeepTheRecordsReadWholeBeforeTheStop) {
+  const auto block = [](const std::string& name, int points, int triangles) {
+    Lines lines = {"Name=" + name, "Source=1"};
+    for (int m = 1; m <= points; ++m) lines.push_back("Point=" + std::to_string(m) + " 0 0");
+    for (int t = 1; t <= triangles; ++t) lines.push_back("Triangle=1 2 " + std::to_string(t));
+    return lines;
+  };
+  const auto join = [](std::initializer_list<Lines> blocks) {
+    Lines all;
+    for (const Lines& b : blocks) all.insert(all.end(), b.begin(), b.end());
+    return all;
+  };
+  Lines manyLeaves;
+  for (int k = 1; k <= LeafTableCapacity + 2; ++k) manyLeaves.push_back("Name=L" + std::to_string(k));
+  const std::string longName(150, 'n');
+  const std::string shortName = std::string(100, 'n') + "... (150 characters)";
+  struct Case {
+    const char* what;
     Lines lines;
-    for (int k = 1; k <= LeafTableCapacity + 1; ++k) lines.push_back("Name=L" + std::to_string(k));
-    const std::string error = ParseError(lines);
-    EXPECT_NE(error.find("more than 1000 leaves"), std::string::npos) << error;
-    EXPECT_EQ(count, LeafTableCapacity);
-    EXPECT_EQ(table[LeafTableCapacity].Name, "L1000");
+    int kept;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a 1001st leaf", manyLeaves, LeafTableCapacity,
+       "The leaf library holds more than 1000 leaves; only the first 1000 were read, the rest were left out."},
+      {"a 122nd point in the third leaf",
+       join({block("A", 121, 200), block("B", 3, 1), block("Dense", 122, 0), block("After", 1, 1)}), 2,
+       "Leaf 'Dense' has more than 121 points; the 2 leaves before it were read, this leaf and the rest of the "
+       "library were left out."},
+      {"a 201st triangle in the second leaf", join({block("A", 3, 1), block("Fine", 3, 201)}), 1,
+       "Leaf 'Fine' has more than 200 triangles; the 1 leaf before it was read, this leaf and the rest of the "
+       "library were left out."},
+      {"a 122nd point in the first leaf, with a long name", block(longName, 122, 0), 0,
+       "Leaf '" + shortName + "' has more than 121 points; no leaf was read, this leaf and the rest of the "
+       "library were left out."},
+      {"exactly at every capacity", join({block("Full", 121, 200)}), 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // What the table held before: a different record in every slot.
+    for (int k = 1; k <= LeafTableCapacity; ++k) table[k] = Leaf3D{.Name = "old" + std::to_string(k)};
+    const LeafLibraryRead read = ParseLeafLibrary(c.lines, table, count, Dot());
+    EXPECT_EQ(read.Count, c.kept);
+    EXPECT_EQ(count, c.kept);
+    EXPECT_EQ(read.Message, c.message);
+    EXPECT_EQ(read.Stopped(), !c.message.empty());
+    if (c.kept > 0) {
+      EXPECT_NE(table[c.kept].Name.substr(0, 3), "old") << "the last record kept was read";
+    }
+    if (c.kept < LeafTableCapacity) {
+      EXPECT_EQ(table[c.kept + 1].Name, "old" + std::to_string(c.kept + 1)) << "the record cut short is dropped";
+      EXPECT_EQ(table[c.kept + 1].PointCount, 0);
+    }
   }
-  {
-    SCOPED_TRACE("a 122nd point");
-    Lines lines = {"Name=Dense"};
-    for (int m = 1; m <= Leaf3D::MaxPoints + 1; ++m) lines.push_back("Point=" + std::to_string(m) + " 0 0");
-    EXPECT_EQ(ParseError(lines), "Leaf 'Dense' has more than 121 points.");
-    EXPECT_EQ(table[1].PointCount, Leaf3D::MaxPoints);
-    EXPECT_DOUBLE_EQ(table[1].Points[Leaf3D::MaxPoints].X, 121);
-  }
-  {
-    SCOPED_TRACE("a 201st triangle");
-    Lines lines = {"Name=Fine"};
-    for (int t = 1; t <= Leaf3D::TriangleCapacity + 1; ++t) lines.push_back("Triangle=1 2 " + std::to_string(t));
-    EXPECT_EQ(ParseError(lines), "Leaf 'Fine' has more than 200 triangles.");
-    EXPECT_EQ(table[1].TriangleCount, Leaf3D::TriangleCapacity);
-    EXPECT_EQ(table[1].Triangles[Leaf3D::TriangleCapacity].C, 200);
-  }
+  // Records read whole keep all their points and triangles.
+  ParseLeafLibrary(cases[1].lines, table, count, Dot());
+  EXPECT_EQ(table[1].PointCount, 121);
+  EXPECT_EQ(table[1].TriangleCount, 200);
+  EXPECT_EQ(table[1].Triangles[200].C, 200);
+  EXPECT_EQ(table[2].Name, "B");
 }
 
 TEST_F(ParseLeafLibraryTest, ASmallerTableHoldsOnlyItsOwnRecords) {
   std::array<Leaf3D, 3> small{};  // records 1 and 2
   std::int32_t n = 0;
-  EXPECT_THROW(ParseLeafLibrary(Lines{"Name=a", "Name=b", "Name=c"}, small, n, Dot()), SystemError);
+  const LeafLibraryRead read = ParseLeafLibrary(Lines{"Name=a", "Name=b", "Name=c"}, small, n, Dot());
+  EXPECT_EQ(read.Count, 2);
   EXPECT_EQ(n, 2);
+  EXPECT_EQ(read.Message,
+            "The leaf library holds more than 2 leaves; only the first 2 were read, the rest were left out.");
   EXPECT_EQ(small[2].Name, "b");
 }
 

@@ -224,12 +224,34 @@ TEST_F(LeafLibraryCommandsTest, OpenThatFailsToParseLeavesTheListEmpty) {
   WriteText("bad.lib", "Name=Good\nPoint=1 2 3\nName=Bad\nPoint=1 x 3\nName=Never\n");
   Save(std::string("Old"), std::nullopt);
   Open(std::nullopt);
+  ChooseLeaf(s, 0);
+  ASSERT_EQ(s.ComboBox1Text, "Old");
   EXPECT_EQ(ErrorOf([&] { Open(PathOf("bad.lib")); }), "'x' is not a valid floating point value");
   EXPECT_TRUE(s.ComboBox1Items.empty());
+  EXPECT_EQ(s.ComboBox1Text, "") << "the emptied list shows no leaf chosen before";
+  EXPECT_EQ(s.ComboBox1ItemIndex, -1);
   EXPECT_EQ(s.LeafCount, 2);
   EXPECT_EQ(s.Leaves[1].Name, "Good");
   EXPECT_EQ(s.Leaves[2].PointCount, 1);
   EXPECT_EQ(s.LeafLibrary.size(), 5u) << "the file's lines replaced the library before the parse";
+}
+
+TEST_F(LeafLibraryCommandsTest, OpenStoppedByACapacityListsTheLeavesReadWholeAndSaysSo) {
+  std::string text = "Name=First\nPoint=0 1 0\nPoint=0 2 0\nName=Second\nPoint=0 3 0\nName=Dense\n";
+  for (int m = 1; m <= 122; ++m) text += "Point=" + std::to_string(m) + " 0 0\n";
+  text += "Name=After\n";
+  WriteText("dense.lib", text);
+  Open(PathOf("dense.lib"));
+  EXPECT_EQ(s.LeafCount, 2);
+  EXPECT_EQ(s.ComboBox1Items, (Lines{"First", "Second"}));
+  EXPECT_EQ(s.ComboBox1Text, "Select Leaf Type");
+  EXPECT_EQ(dialogs.Messages(), (Lines{"Leaf 'Dense' has more than 121 points; the 2 leaves before it were read, "
+                                       "this leaf and the rest of the library were left out."}));
+  // The leaves listed can be chosen.
+  ChooseLeaf(s, 1);
+  EXPECT_EQ(s.ComboBox1Text, "Second");
+  EXPECT_EQ(s.NumPoints, 1);
+  EXPECT_EQ(s.ControlPoints[1].Y, 1);
 }
 
 TEST_F(LeafLibraryCommandsTest, ClearEmptiesTheLibraryOnly) {

@@ -82,11 +82,17 @@ TEST_F(LeafLibrary, ALibraryThatFailsToParseShowsTheErrorAndAnEmptyList) {
   dialogs.FileAnswers.push_back(good);
   form->OpenLeafLibrary1->trigger();
   ASSERT_EQ(form->ComboBox1->Count(), 2);
+  form->ComboBox1->setCurrentIndex(1);
+  emit form->ComboBox1->activated(1);
+  ASSERT_EQ(form->ComboBox1->currentText(), "Two");
 
   dialogs.FileAnswers.push_back(bad);
   form->OpenLeafLibrary1->trigger();
   EXPECT_EQ(dialogs.Messages().back(), "'x' is not a valid floating point value");
   EXPECT_EQ(form->ComboBox1->Count(), 0);
+  // Neither the leaf chosen before nor a greyed hint stays in the emptied list.
+  EXPECT_EQ(form->ComboBox1->currentText(), "");
+  EXPECT_EQ(form->ComboBox1->placeholderText(), "");
   EXPECT_EQ(form->RichEdit1->Lines(), richtext::LoadLinesFromFile(bad));
 }
 
