@@ -35,6 +35,9 @@ function(sylvora_test name)
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # Where tests find the repository's data/ folder; __FILE__ may be relative
+  # (a compiler cache rewrites paths) and say nothing about the build's place.
+  target_compile_definitions(${name} PRIVATE SYLVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(T_GUI OR T_GL)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${T_DEPS} test_qt_main GTest::gtest)

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kGrass = fs::path(__FILE__).parent_path() / "../../../data/grass1.bmp";
+const fs::path kGrass = fs::path(SYLVORA_SOURCE_DIR) / "data/grass1.bmp";
 
 class GroundDrawingTest : public RenderTest {
  protected:

@@ -24,8 +24,8 @@
 
 namespace fs = std::filesystem;
 
-// The repository's data/ folder, found from this file's place.
-inline fs::path RepositoryData() { return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data"; }
+// The repository's data/ folder.
+inline fs::path RepositoryData() { return fs::path(SYLVORA_SOURCE_DIR) / "data"; }
 
 class SylvoraFixture : public ::testing::Test {
  protected:
