@@ -1,22 +1,31 @@
 #include "common/richtext/RichTextFiles.h"
 
+#include <utility>
+
 #include "common/files/Files.h"
+#include "common/richtext/PlainTextDecoding.h"
 #include "common/richtext/PlainTextLines.h"
 #include "common/richtext/RtfReader.h"
 #include "common/richtext/RtfWriter.h"
 
 namespace richtext {
 
-std::vector<std::string> DocumentToLines(std::string_view bytes) {
-  return IsRtf(bytes) ? RtfToLines(bytes) : PlainTextToLines(bytes);
+namespace {
+
+std::vector<std::string> DocumentBytesToLines(std::string bytes) {
+  return IsRtf(bytes) ? RtfToLines(bytes) : PlainTextToLines(DecodePlainText(std::move(bytes)));
 }
 
+}  // namespace
+
+std::vector<std::string> DocumentToLines(std::string_view bytes) { return DocumentBytesToLines(std::string(bytes)); }
+
 std::vector<std::string> LoadLinesFromFile(const std::string& path) {
-  return DocumentToLines(files::ReadFileBytes(path));
+  return DocumentBytesToLines(files::ReadFileBytes(path));
 }
 
 std::vector<std::string> LoadPlainTextLinesFromFile(const std::string& path) {
-  return PlainTextToLines(files::ReadFileBytes(path));
+  return PlainTextToLines(DecodePlainText(files::ReadFileBytes(path)));
 }
 
 void SaveLinesAsRtf(const std::string& path, const std::vector<std::string>& lines) {

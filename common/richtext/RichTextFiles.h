@@ -7,7 +7,7 @@
 namespace richtext {
 
 // The lines of a document: read as RTF when it begins with "{\rtf", else as
-// plain text.
+// plain text, decoded from UTF-8 or UTF-16 where it is that (DecodePlainText).
 std::vector<std::string> DocumentToLines(std::string_view bytes);
 
 // The lines of a file, RTF or plain text. Throws SystemError
@@ -15,7 +15,8 @@ std::vector<std::string> DocumentToLines(std::string_view bytes);
 std::vector<std::string> LoadLinesFromFile(const std::string& path);
 
 // The lines of a file read as plain text whatever it holds, so that the
-// control words of an RTF file show as text. Throws like LoadLinesFromFile.
+// control words of an RTF file show as text; decoded like a document's plain
+// text. Throws like LoadLinesFromFile.
 std::vector<std::string> LoadPlainTextLinesFromFile(const std::string& path);
 
 // Writes the lines as an RTF document, one paragraph per line, replacing the

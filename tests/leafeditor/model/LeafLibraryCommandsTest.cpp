@@ -211,6 +211,17 @@ TEST_F(LeafLibraryCommandsTest, OpenReadsRtfOrPlainTextAndListsTheNames) {
   EXPECT_EQ(s.LeafLibrary[4], "Name=Elm");
 }
 
+// A library typed in a Linux editor: UTF-8, perhaps with a byte-order mark.
+TEST_F(LeafLibraryCommandsTest, AUtf8LibraryOpensWithItsNamesAndSavesThemBack) {
+  WriteText("typed.lib", "\xEF\xBB\xBFName=R\xC3\xA9s\xC3\xA9" "da\nPoint=0 1 0\nName=\xC3\x89rable\n");
+  Open(PathOf("typed.lib"));
+  EXPECT_EQ(s.ComboBox1Items, (Lines{"R\xE9s\xE9" "da", "\xC9rable"}));
+  Save(std::string("Ch\xEAne"), PathOf("saved.lib"));
+  EXPECT_NE(files::ReadFileBytes(PathOf("saved.lib")).find("Name=R\\'e9s\\'e9da"), std::string::npos);
+  Open(PathOf("saved.lib"));
+  EXPECT_EQ(s.ComboBox1Items, (Lines{"R\xE9s\xE9" "da", "\xC9rable", "Ch\xEAne"}));
+}
+
 TEST_F(LeafLibraryCommandsTest, OpenThatCannotReadTheFileChangesNothing) {
   Save(std::string("Here"), std::nullopt);
   Open(std::nullopt);
