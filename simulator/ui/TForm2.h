@@ -32,6 +32,7 @@
 #include "common/vcl/StatusBar.h"
 #include "common/vcl/TrackBar.h"
 #include "common/vcl/UpDown.h"
+#include "simulator/model/ShapeControls.h"
 #include "simulator/ui/SylvoraContext.h"
 
 class TForm2 : public vcl::Form {
@@ -107,8 +108,22 @@ class TForm2 : public vcl::Form {
 
   // --- "Component" page (WorkbenchComponentPage.cpp) ---
   vcl::Panel* Panel4 = nullptr;
+  vcl::Button* Button5 = nullptr;             // "Open 3D Surface"
+  vcl::Button* Button6 = nullptr;             // "New Surface"
   vcl::RadioButton* RadioButton9 = nullptr;   // "Leaf Surface"
   vcl::RadioButton* RadioButton10 = nullptr;  // "Flower Surface"
+  vcl::Label* Label16 = nullptr;              // "Select Leaf Type" / "Select Flower Type"
+  vcl::ComboBox* ComboBox1 = nullptr;         // the shape names
+  vcl::Label* Label22 = nullptr;              // "Leaf Size" / "Flower Size"
+  vcl::SpinEdit* SpinEdit5 = nullptr;         // size divisor 1000 / value, arrows only
+  vcl::Label* Label28 = nullptr;              // "Leaf Scale" / "Flower Scale"
+  vcl::TrackBar* TrackBar11 = nullptr;        // scale X
+  vcl::TrackBar* TrackBar12 = nullptr;        // scale Y
+  vcl::TrackBar* TrackBar13 = nullptr;        // scale Z
+  vcl::Label* Label32 = nullptr;              // "Leaf Angle" / "Flower Angle"
+  vcl::TrackBar* TrackBar14 = nullptr;        // angle X
+  vcl::TrackBar* TrackBar17 = nullptr;        // angle Y
+  vcl::TrackBar* TrackBar18 = nullptr;        // angle Z
   vcl::Label* Label33 = nullptr;              // "Number of Petals"
   vcl::SpinEdit* SpinEdit6 = nullptr;
   QScrollArea* ScrollBox3 = nullptr;
@@ -116,6 +131,23 @@ class TForm2 : public vcl::Form {
   vcl::Label* Label54 = nullptr;  // "Flower Shape"
   vcl::Image* Image6 = nullptr;   // leaf outline preview
   vcl::Image* Image7 = nullptr;   // flower outline preview
+  vcl::RichEdit* RichEdit6 = nullptr;  // hidden: the library last loaded
+  // On the "Parameter" page.
+  vcl::Label* Label73 = nullptr;        // "Leaf Arrangement"
+  vcl::TrackBar* TrackBar31 = nullptr;  // jitters the leaf angles
+
+  void Button6Click();
+  void RadioButton9Click();
+  void RadioButton10Click();
+  void TrackBar11Change();
+  void TrackBar12Change();
+  void TrackBar13Change();
+  void TrackBar14Change();
+  void TrackBar17Change();
+  void TrackBar18Change();
+  void SpinEdit5Change();
+  void SpinEdit6Change();
+  void TrackBar31Change();
 
   // --- "Parameter" page (WorkbenchParameterPage.cpp) ---
   vcl::Panel* Panel5 = nullptr;
@@ -293,6 +325,12 @@ class TForm2 : public vcl::Form {
   void BuildHelpPage();
 
   void WriteBackHeader(int lineIndex, const vcl::Edit* box);
+
+  // Shared steps of the "Component" page's handlers.
+  void BuildLeafArrangement(QWidget* parent, int y);
+  ShapeMode SelectedShapeMode() const;
+  void ShapeModeClick(const vcl::RadioButton* button, ShapeMode mode);
+  void ShapeSliderChange(int index);
 
   // Shared steps of the slider, step button and colour editor handlers.
   void MirrorSlider(const vcl::TrackBar* bar);

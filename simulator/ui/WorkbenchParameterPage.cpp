@@ -74,7 +74,8 @@ void TForm2::BuildParameterPage() {
     this->*kMembers[i] = bar;
     y += kRowHeight;
   }
-  // A free row below the wind, for "Leaf Arrangement" of the shape page.
+  // Below the wind: "Leaf Arrangement", which belongs to the shape page.
+  BuildLeafArrangement(sliders, y);
   sliders->setMinimumSize(464, y + kRowHeight);
   ScrollBox4->setWidget(sliders);
 
