@@ -136,7 +136,9 @@ class TForm2 : public vcl::Form {
   vcl::Label* Label73 = nullptr;        // "Leaf Arrangement"
   vcl::TrackBar* TrackBar31 = nullptr;  // jitters the leaf angles
 
+  void Button5Click();  // LoadSurfaceLibrary
   void Button6Click();
+  void ComboBox1Change();  // SelectSurface
   void RadioButton9Click();
   void RadioButton10Click();
   void TrackBar11Change();

@@ -8,7 +8,9 @@
 #include "common/vcl/Naming.h"
 #include "common/vcl/Strings.h"
 #include "simulator/model/ShapeControls.h"
+#include "simulator/model/ShapeLibrary.h"
 #include "simulator/ui/LeafEditorLaunch.h"
+#include "simulator/ui/RgbPictures.h"
 #include "simulator/ui/TForm2.h"
 
 namespace {
@@ -121,7 +123,9 @@ void TForm2::BuildComponentPage() {
   const auto connect = [this](vcl::Event<>& event, void (TForm2::*handler)()) {
     event.Connect(ctx_.Guard, [this, handler] { (this->*handler)(); });
   };
+  connect(Button5->OnClick, &TForm2::Button5Click);
   connect(Button6->OnClick, &TForm2::Button6Click);
+  connect(ComboBox1->OnChange, &TForm2::ComboBox1Change);
   connect(RadioButton9->OnClick, &TForm2::RadioButton9Click);
   connect(RadioButton10->OnClick, &TForm2::RadioButton10Click);
   for (const ShapeSliderMembers& m : kShapeSliderMembers) connect((this->*m.Bar)->OnChange, m.Change);
@@ -166,6 +170,28 @@ void TForm2::ShapeModeClick(const vcl::RadioButton* button, ShapeMode mode) {
   Label33->setVisible(mode == ShapeMode::Flower);
   SpinEdit6->setVisible(mode == ShapeMode::Flower);
   FinishShapeModeSwitch(ctx_.State, mode, SpinEdit6->Value());
+}
+
+void TForm2::Button5Click() {
+  FileDialogRequest request;
+  request.InitialDir = ".";
+  // Cancelled, the buffer is read again as it stands.
+  if (const auto path = ctx_.Dialogs.OpenFile(request)) RichEdit6->LoadFromFile(*path);
+  ComboBox1->Clear();
+  const SurfaceLibraryListing listing = ReadSurfaceLibrary(ctx_.State, RichEdit6->Lines(), ctx_.Format);
+  ComboBox1->SetText("Select Leaf Type");
+  for (const std::string& name : listing.Names) ComboBox1->Add(name);
+  if (!listing.Message.empty()) ctx_.Dialogs.ShowMessage(listing.Message);
+}
+
+void TForm2::ComboBox1Change() {
+  ctx_.Dialogs.ShowMessage(ChooseSurfaceIndex(ctx_.State, ComboBox1->ItemIndex()));
+  if (!SurfaceChosen(ctx_.State)) return;
+  const ShapeMode mode = SelectedShapeMode();
+  if (mode == ShapeMode::None) return;
+  RgbImage preview(PreviewWidth, PreviewHeight);
+  PrepareChosenSurface(ctx_.State, mode, SpinEdit5->Value(), preview);
+  (mode == ShapeMode::Leaf ? Image6 : Image7)->SetPicture(ToQImage(preview));
 }
 
 void TForm2::RadioButton9Click() { ShapeModeClick(RadioButton9, ShapeMode::Leaf); }

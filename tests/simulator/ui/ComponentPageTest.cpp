@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <fstream>
+#include <optional>
 #include <vector>
 
 #include "tests/simulator/ui/SylvoraFixture.h"
@@ -243,4 +245,130 @@ TEST_F(ComponentPageTest, LeafArrangementJittersTheLeafAnglesOnlyAtPositionsAbov
   EXPECT_NE(Values(state().LeafAngle), (std::vector<float>{-60, 0, 0}));
   EXPECT_EQ(Values(state().FlowerAngle), (std::vector<float>{0, 0, 0}));
   EXPECT_EQ(w.StatusText(), "before");
+}
+
+class ShapeLibraryPageTest : public ComponentPageTest {
+ protected:
+  // Writes a plain-text library into the start-up folder.
+  std::string Library(const std::string& name, const std::string& text) {
+    const fs::path path = StartFile(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+  void Open(std::optional<std::string> path) {
+    dialogs->FileAnswers.push_back(std::move(path));
+    QTest::mouseClick(form2().Button5, Qt::LeftButton);
+  }
+  std::vector<std::string> Items() const {
+    std::vector<std::string> items;
+    for (int i = 0; i < app->Form2().ComboBox1->Count(); ++i) items.push_back(app->Form2().ComboBox1->Item(i));
+    return items;
+  }
+  void Choose(int item) {
+    vcl::ComboBox* combo = form2().ComboBox1;
+    combo->setCurrentIndex(item);
+    emit combo->activated(item);
+  }
+};
+
+TEST_F(ShapeLibraryPageTest, OpenReadsTheFileIntoTheBufferAndACancelReadsTheBufferAgain) {
+  TForm2& w = form2();
+  Open(std::nullopt);
+  EXPECT_TRUE(Items().empty());
+  EXPECT_EQ(state().LeafSurfaceIndex, 0);
+  EXPECT_EQ(w.ComboBox1->Text(), "Select Leaf Type");
+  EXPECT_EQ(dialogs->FileRequests.back().InitialDir, ".");
+  EXPECT_EQ(dialogs->FileRequests.back().Filter, "");
+
+  CopyDataFile("SampleLeaves.lib");
+  Open(StartFile("SampleLeaves.lib").string());
+  const std::vector<std::string> sample{"Oval Leaf", "Lance Leaf", "Broad Leaf", "Round Leaf", "Petal"};
+  EXPECT_EQ(Items(), sample);
+  EXPECT_EQ(state().LeafSurfaceIndex, 5);
+  EXPECT_EQ(state().FlowerSurfaces[3].TriangleCount, 200);  // the 11 x 11 grid, read whole
+  EXPECT_GT(w.RichEdit6->LineCount(), 0);
+  Open(std::nullopt);
+  EXPECT_EQ(Items(), sample);
+  EXPECT_EQ(w.ComboBox1->ItemIndex(), -1);
+  EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+TEST_F(ShapeLibraryPageTest, FailuresKeepTheListOrEmptyItAsTheyArise) {
+  TForm2& w = form2();
+  Open(Library("two.lib", "Name=A\nPoint=1 2 3\nName=B\nPoint=4 5 6\n"));
+  ASSERT_EQ(Items(), (std::vector<std::string>{"A", "B"}));
+
+  // A file that cannot be opened ends the handler before the list is emptied.
+  Open((folder / "missing.lib").string());
+  EXPECT_EQ(dialogs->Messages().back(), "Cannot open file " + (folder / "missing.lib").string());
+  EXPECT_EQ(Items(), (std::vector<std::string>{"A", "B"}));
+
+  // A number that does not convert leaves the list empty and the text as it was.
+  w.ComboBox1->SetText("as it was");
+  Open(Library("bad.lib", "Name=C\nPoint=1 2 3\nName=D\nTriangle=1 2 z\n"));
+  EXPECT_EQ(dialogs->Messages().back(), "'z' is not a valid integer value");
+  EXPECT_TRUE(Items().empty());
+  EXPECT_EQ(w.ComboBox1->Text(), "as it was");
+  EXPECT_EQ(state().LeafSurfaceIndex, 2);
+  EXPECT_EQ(state().FlowerSurfaces[1].Name, "A");
+
+  // A capacity stop lists what was read whole before it, then says so.
+  std::string text = "Name=E\nPoint=0 0 0\nName=F\n";
+  for (int t = 0; t < 201; ++t) text += "Triangle=1 1 1\n";
+  Open(Library("long.lib", text));
+  EXPECT_EQ(Items(), std::vector<std::string>{"E"});
+  EXPECT_EQ(dialogs->Messages().back(),
+            "Leaf 'F' has more than 200 triangles; the 1 leaf before it was read, this leaf and the rest of the "
+            "library were left out.");
+}
+
+TEST_F(ShapeLibraryPageTest, AChoiceSaysItsNumberThenDrawsThePreviewAndMakesTheModesCopy) {
+  TForm2& w = form2();
+  CopyDataFile("SampleLeaves.lib");
+  Open(StartFile("SampleLeaves.lib").string());
+  Click(w.RadioButton9);
+  Choose(1);
+  EXPECT_EQ(dialogs->Messages().back(), "Leaf number 2 was selected.");
+  EXPECT_EQ(state().LeafSurfaceIndex, 2);
+  EXPECT_EQ(state().FlowerSurfaceIndex, 2);
+  EXPECT_EQ(state().LeafTriangleCount, 2 * 2 * 10);  // "Lance Leaf": 3 x 11
+  EXPECT_EQ(state().LeafSizeDivisor, 66.666664f);
+  EXPECT_FALSE(AllWhite(w.Image6->Picture()));
+  EXPECT_EQ(w.Image6->Picture().size(), QSize(185, 153));
+  EXPECT_TRUE(AllWhite(w.Image7->Picture()));
+  const QImage leafPreview = w.Image6->Picture();
+
+  Click(w.RadioButton10);
+  Choose(4);
+  EXPECT_EQ(dialogs->Messages().back(), "Leaf number 5 was selected.");  // "Leaf" in flower mode too
+  EXPECT_EQ(state().LeafSurfaceIndex, 5);
+  EXPECT_EQ(state().FlowerTriangleCount, 2 * 4 * 4);  // "Petal": 5 x 5
+  EXPECT_FALSE(AllWhite(w.Image7->Picture()));
+  EXPECT_EQ(w.Image6->Picture(), leafPreview);
+  EXPECT_EQ(state().LeafTriangleCount, 40);
+}
+
+TEST_F(ShapeLibraryPageTest, TypingIntoTheComboAsksForALibraryAtEveryKeystrokeAndChangesNothingElse) {
+  TForm2& w = form2();
+  CopyDataFile("SampleLeaves.lib");
+  Open(StartFile("SampleLeaves.lib").string());
+  Click(w.RadioButton9);
+  Choose(0);
+  const std::int32_t triangles = state().LeafTriangleCount;
+  const QImage preview = w.Image6->Picture();
+  dialogs->Log.clear();
+  QTest::keyClicks(w.ComboBox1->lineEdit(), "abc");
+  EXPECT_EQ(dialogs->Messages(), std::vector<std::string>(3, "No library, Please Open the Library."));
+  EXPECT_EQ(state().LeafSurfaceIndex, 0);
+  EXPECT_EQ(state().FlowerSurfaceIndex, 0);
+  EXPECT_EQ(state().LeafTriangleCount, triangles);
+  EXPECT_EQ(w.Image6->Picture(), preview);
+  EXPECT_TRUE(AllWhite(w.Image7->Picture()));
+  EXPECT_EQ(Items().size(), 5u);
+
+  // Without a library too.
+  Open(Library("empty.lib", ""));
+  dialogs->Log.clear();
+  QTest::keyClicks(w.ComboBox1->lineEdit(), "x");
+  EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{"No library, Please Open the Library."});
 }
