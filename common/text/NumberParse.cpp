@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -58,9 +59,29 @@ long long LeadingExponent(const FloatSyntax& f) {
   return e - static_cast<long long>(z == std::string_view::npos ? 0 : z) - 1;
 }
 
+// Up to 19 digits without an exponent: the digits as a whole number and one
+// division by a power of ten are both exact in extended precision, so the
+// quotient is the correctly rounded value that the full conversion gives,
+// several times faster (growth data are mostly such numbers).
+bool ParseShortDecimal(const FloatSyntax& f, long double& out) {
+  constexpr std::size_t kMaxDigits = 19;  // 10^19 - 1 < 2^64
+  if (!f.exponent.empty() || f.whole.size() + f.fraction.size() > kMaxDigits) return false;
+  std::uint64_t digits = 0;
+  for (char c : f.whole) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  for (char c : f.fraction) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  long double scale = 1;
+  for (std::size_t i = 0; i < f.fraction.size(); ++i) scale *= 10;
+  out = static_cast<long double>(digits) / scale;
+  return true;
+}
+
 bool ParseFloat(std::string_view s, char separator, long double& out) {
   FloatSyntax f;
   if (!SplitFloat(s, separator, f)) return false;
+  if (long double v = 0; ParseShortDecimal(f, v)) {
+    out = f.negative ? -v : v;
+    return true;
+  }
   std::string plain(f.whole.empty() ? std::string_view("0") : f.whole);
   if (!f.fraction.empty()) {
     plain.push_back('.');

@@ -1,7 +1,9 @@
 #include "common/vcl/RadioGroup.h"
 
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include <QGridLayout>
+
+#include <algorithm>
 
 #include "common/vcl/Naming.h"
 #include "common/vcl/Strings.h"
@@ -12,12 +14,17 @@ RadioGroup::RadioGroup(QWidget* parent, std::string_view name, std::string_view 
                        const std::vector<std::string>& items)
     : QGroupBox(ToQt(caption), parent) {
   SetName(this, name);
-  auto* layout = new QVBoxLayout(this);
-  for (const std::string& item : items) {
-    auto* button = new QRadioButton(ToQt(item), this);
-    layout->addWidget(button);
-    buttons_.push_back(button);
-  }
+  new QGridLayout(this);
+  for (const std::string& item : items) buttons_.push_back(new QRadioButton(ToQt(item), this));
+  SetColumns(1);
+}
+
+void RadioGroup::SetColumns(int columns) {
+  auto* grid = static_cast<QGridLayout*>(layout());
+  for (QRadioButton* b : buttons_) grid->removeWidget(b);
+  const int count = static_cast<int>(buttons_.size());
+  const int rows = std::max(1, (count + std::max(columns, 1) - 1) / std::max(columns, 1));
+  for (int i = 0; i < count; ++i) grid->addWidget(buttons_[static_cast<std::size_t>(i)], i % rows, i / rows);
 }
 
 int RadioGroup::ItemIndex() const {

@@ -1,6 +1,7 @@
 #include "simulator/model/GrowthDataRow.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -30,7 +31,9 @@ std::string_view After(std::string_view s, std::size_t end) {
 
 }  // namespace
 
-GrowthCharClass ClassifyGrowthChar(unsigned char c) {
+namespace {
+
+constexpr GrowthCharClass ClassOf(unsigned char c) {
   if ((c >= '0' && c <= '9') || c == '.') return GrowthCharClass::Number;
   if (c <= 32) return GrowthCharClass::Blank;
   if (c >= 127) return GrowthCharClass::Separator;
@@ -43,6 +46,17 @@ GrowthCharClass ClassifyGrowthChar(unsigned char c) {
   }
 }
 
+// Every row byte is classified, often twice: once from a table.
+constexpr auto kClasses = [] {
+  std::array<GrowthCharClass, 256> table{};
+  for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = ClassOf(static_cast<unsigned char>(c));
+  return table;
+}();
+
+}  // namespace
+
+GrowthCharClass ClassifyGrowthChar(unsigned char c) { return kClasses[c]; }
+
 bool HasInvalidGrowthChar(std::string_view row) {
   return std::any_of(row.begin(), row.end(), [](char c) {
     return ClassifyGrowthChar(static_cast<unsigned char>(c)) == GrowthCharClass::Invalid;
@@ -52,7 +66,7 @@ bool HasInvalidGrowthChar(std::string_view row) {
 GrowthRowTokens SplitGrowthRow(std::string_view row, std::size_t maxValues) {
   GrowthRowTokens tokens;
   const std::size_t timeEnd = TokenEnd(row, 0);
-  tokens.Time = std::string(row.substr(0, timeEnd));
+  tokens.Time = row.substr(0, timeEnd);
   std::string_view remainder = TrimView(After(row, timeEnd));
   while (!remainder.empty()) {
     if (tokens.Values.size() == maxValues) {
@@ -60,7 +74,7 @@ GrowthRowTokens SplitGrowthRow(std::string_view row, std::size_t maxValues) {
       break;
     }
     const std::size_t end = TokenEnd(remainder, tokens.Values.empty() ? 0 : 1);
-    tokens.Values.emplace_back(TrimView(remainder.substr(0, end)));
+    tokens.Values.push_back(TrimView(remainder.substr(0, end)));
     remainder = TrimView(After(remainder, end));
   }
   return tokens;

@@ -6,7 +6,6 @@
 // names is rejected).
 #include <cstddef>
 #include <limits>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +18,10 @@ GrowthCharClass ClassifyGrowthChar(unsigned char c);
 
 bool HasInvalidGrowthChar(std::string_view row);
 
+// Views into the row that was split.
 struct GrowthRowTokens {
-  std::string Time;
-  std::vector<std::string> Values;
+  std::string_view Time;
+  std::vector<std::string_view> Values;
   bool MoreValues = false;  // the row goes on beyond maxValues values
 };
 

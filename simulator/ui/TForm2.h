@@ -28,6 +28,7 @@
 #include "common/vcl/PopupMenu.h"
 #include "common/vcl/ProgressBar.h"
 #include "common/vcl/RadioButton.h"
+#include "common/vcl/RadioGroup.h"
 #include "common/vcl/RichEdit.h"
 #include "common/vcl/ScrollBar.h"
 #include "common/vcl/SpinEdit.h"
@@ -102,6 +103,21 @@ class TForm2 : public vcl::Form {
 
   // --- "Growth Function" page (WorkbenchGrowthPage.cpp) ---
   vcl::Panel* Panel3 = nullptr;
+  vcl::RichEdit* RichEdit4 = nullptr;    // "Actual Data": the growth data text
+  vcl::Button* Button1 = nullptr;        // "Read Data"
+  vcl::Button* Button2 = nullptr;        // "Fit Curve"
+  vcl::Button* Button3 = nullptr;        // "Approximate", hidden
+  vcl::Button* Button4 = nullptr;        // "Save Image"
+  vcl::SpinEdit* SpinEdit1 = nullptr;    // "Image Scaling"
+  vcl::Edit* Edit1 = nullptr;            // "Bottom"
+  vcl::Edit* Edit2 = nullptr;            // "Top"
+  vcl::Edit* Edit3 = nullptr;            // "Slope"
+  vcl::Edit* Edit4 = nullptr;            // "Tmid"
+  vcl::UpDown* UpDown4 = nullptr;        // beside Edit1, no handler
+  vcl::UpDown* UpDown5 = nullptr;        // beside Edit2, no handler
+  vcl::UpDown* UpDown6 = nullptr;        // beside Edit3
+  vcl::UpDown* UpDown7 = nullptr;        // beside Edit4
+  vcl::RadioGroup* RadioGroup1 = nullptr;  // "Select Function"
   QScrollArea* ScrollBox2 = nullptr;
   vcl::Image* Image1 = nullptr;   // internode plot
   vcl::Image* Image2 = nullptr;   // petiole plot
@@ -109,6 +125,16 @@ class TForm2 : public vcl::Form {
   vcl::Image* Image12 = nullptr;  // leaf width plot
   vcl::Image* Image4 = nullptr;   // apex plot
   vcl::Image* Image5 = nullptr;   // flower plot
+  // The plot image of a "Select Function" item, 0 to 5.
+  vcl::Image* GrowthPlotImage(int item) const;
+
+  void Button1Click();    // ReadGrowthData
+  void Button2Click();    // FitGrowthCurve
+  void Button3Click();    // DrawGrowthCurve
+  void Button4Click();    // save the plots
+  void SpinEdit1Change();  // fits again
+  void UpDown6Click();
+  void UpDown7Click();
 
   // --- "Component" page (WorkbenchComponentPage.cpp) ---
   vcl::Panel* Panel4 = nullptr;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 #include "common/text/Text.h"
 
@@ -93,6 +96,31 @@ TEST(StrToFloat, ReadsBackWhatFloatToStrWrites) {
       EXPECT_EQ(text::FloatToStr(text::StrToFloat(s, fs), fs), s);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Decimals of up to 19 digits take a short way; it must give exactly the
+// correctly rounded value of the full conversion, halfway cases included.
+TEST(StrToFloat, ShortDecimalsGiveTheCorrectlyRoundedValue) {
+  std::mt19937_64 random(11);
+  for (int n = 0; n < 20000; ++n) {
+    const int digits = 1 + static_cast<int>(random() % 20);
+    const int point = static_cast<int>(random() % (digits + 1));
+    std::string s;
+    for (int i = 0; i < digits; ++i) {
+      if (i == point && i > 0) s += '.';
+      s += static_cast<char>('0' + random() % 10);
+    }
+    const long double want = std::strtold(s.c_str(), nullptr);
+    EXPECT_EQ(text::StrToFloat(s, Point()), want) << s;
+    EXPECT_EQ(text::StrToFloat("-" + s, Point()), -want) << s;
+  }
+  for (const char* s : {"9999999999999999999", "0.1", "0.15", "4.35", "1844674407370955161.5", "12345678901234567890"})
+    EXPECT_EQ(text::StrToFloat(s, Point()), std::strtold(s, nullptr)) << s;
+  EXPECT_TRUE(std::signbit(text::StrToFloat("-0.0", Point())));
 }
 
 }  // namespace

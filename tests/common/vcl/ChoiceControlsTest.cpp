@@ -52,6 +52,22 @@ TEST_F(ChoiceControlsTest, RadioGroupItemIndex) {
   EXPECT_EQ(group->ItemIndex(), -1);
 }
 
+TEST_F(ChoiceControlsTest, RadioGroupColumnsFillFromTheTopThenToTheRight) {
+  auto* group = new RadioGroup(window.get(), "RadioGroup1", "Select Function",
+                               {"Internode", "Petiole", "Leaf Length", "Leaf Width", "Apex", "Flower", "All"});
+  group->SetColumns(4);
+  group->setGeometry(10, 10, 400, 80);
+  Show();
+  const auto at = [group](int i) { return group->Button(i)->geometry().topLeft(); };
+  EXPECT_EQ(at(1).x(), at(0).x());
+  EXPECT_GT(at(1).y(), at(0).y());
+  for (int i : {2, 4, 6}) {
+    EXPECT_EQ(at(i).y(), at(0).y()) << i;
+    EXPECT_GT(at(i).x(), at(i - 2).x()) << i;
+  }
+  EXPECT_EQ(at(5).y(), at(1).y());
+}
+
 TEST_F(ChoiceControlsTest, CheckBoxClicksOnEveryChangeByUserOrCode) {
   auto* box = new CheckBox(window.get(), "CheckBox3", "Set Leaf Texture");
   box->setGeometry(10, 10, 150, 24);

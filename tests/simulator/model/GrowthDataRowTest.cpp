@@ -40,7 +40,7 @@ TEST(GrowthDataRowTest, SplitsTheTimeAndTheValues) {
   struct Case {
     const char* Row;
     std::string Time;
-    std::vector<std::string> Values;
+    std::vector<std::string_view> Values;
   };
   const Case cases[] = {
       {"10", "10", {}},
@@ -72,7 +72,7 @@ TEST(GrowthDataRowTest, SplitsTheTimeAndTheValues) {
 
 TEST(GrowthDataRowTest, SplittingStopsAfterTheLimit) {
   const GrowthRowTokens t = SplitGrowthRow("0 1 2 3", 2);
-  EXPECT_EQ(t.Values, (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(t.Values, (std::vector<std::string_view>{"1", "2"}));
   EXPECT_TRUE(t.MoreValues);
   EXPECT_FALSE(SplitGrowthRow("0 1 2", 2).MoreValues);
 }

@@ -2,6 +2,8 @@
 // users know them, written by our RTF writer, and the plain-text manual.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/files/Files.h"
 #include "common/richtext/RichTextFiles.h"
 #include "common/richtext/RtfWriter.h"
@@ -123,4 +125,21 @@ TEST(DataFilesTest, TheManualIsPlainTextForBothPrograms) {
   EXPECT_NE(bytes.find("Sylvora"), std::string::npos);
   EXPECT_NE(bytes.find("Folimar"), std::string::npos);
   for (const char c : bytes) EXPECT_TRUE(c == '\n' || (c >= 32 && c < 127)) << static_cast<int>(c);
+}
+
+// Thirty days of three series, tab-separated, that a new user can fit at
+// once; at scale 2 the whole curve lies inside the plots.
+TEST(DataFilesTest, TheSampleGrowthDataFitsIntoThePlots) {
+  const std::string bytes = files::ReadFileBytes((RepositoryData() / "GrowthData.txt").string());
+  const std::vector<std::string> lines = SplitLines(bytes);
+  ASSERT_EQ(lines.size(), 31u);  // the text ends with a line break
+  EXPECT_EQ(lines.back(), "");
+  for (int day = 1; day <= 30; ++day) {
+    const std::string& line = lines[static_cast<std::size_t>(day - 1)];
+    SCOPED_TRACE(line);
+    EXPECT_EQ(line.rfind(std::to_string(day) + "\t", 0), 0u);
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3);
+  }
+  EXPECT_EQ(lines.front().substr(0, 3), "1\t0");
+  EXPECT_EQ(lines[29].substr(0, 4), "30\t4");
 }
