@@ -10,13 +10,21 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/text/Cp1252.h"
 #include "common/text/SystemError.h"
 
 namespace files {
 namespace {
 
-[[noreturn]] void CannotOpen(const std::string& path) { throw SystemError("Cannot open file " + path); }
-[[noreturn]] void CannotCreate(const std::string& path) { throw SystemError("Cannot create file " + path); }
+[[noreturn]] void CannotOpen(const std::string& path) {
+  throw SystemError("Cannot open file " + text::PathToText(path));
+}
+[[noreturn]] void CannotCreate(const std::string& path) {
+  throw SystemError("Cannot create file " + text::PathToText(path));
+}
+// The file was opened or made, but its bytes could not be moved.
+[[noreturn]] void FailedToLoad() { throw SystemError("Failed to Load Stream"); }
+[[noreturn]] void FailedToSave() { throw SystemError("Failed to Save Stream"); }
 
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
@@ -81,7 +89,7 @@ std::string ReadFileBytes(const std::string& path) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
-      CannotOpen(path);
+      FailedToLoad();
     }
     if (n == 0) break;
     bytes.append(buf, static_cast<std::size_t>(n));
@@ -101,9 +109,13 @@ void WriteFileReplacing(const std::string& path, const std::string& bytes) {
   int fd = CreateTemporary(FolderOf(target), temporary);
   if (fd < 0) CannotCreate(path);
   if (exists) ::fchmod(fd, old.st_mode & 07777);  // keep the file's permissions
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || ::rename(temporary.c_str(), target.c_str()) != 0) {
+  bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  written = (::close(fd) == 0) && written;
+  if (!written) {
+    ::unlink(temporary.c_str());
+    FailedToSave();
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
     CannotCreate(path);
   }

@@ -5,12 +5,16 @@
 
 namespace files {
 
-// The whole file as bytes; throws SystemError "Cannot open file <path>".
+// Paths in the messages are converted to our texts (text::PathToText).
+
+// The whole file as bytes. Throws SystemError "Cannot open file <path>" when
+// it cannot be opened, "Failed to Load Stream" when a read fails after that.
 std::string ReadFileBytes(const std::string& path);
 
 // Replaces the file whole or not at all: writes a temporary file beside it and
 // renames it over the old one. Throws SystemError "Cannot create file <path>"
-// when it cannot; the old file is then unchanged.
+// when no file can be made there, "Failed to Save Stream" when writing the
+// bytes fails (disk full, a file size limit); the old file is then unchanged.
 void WriteFileReplacing(const std::string& path, const std::string& bytes);
 
 }  // namespace files

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "common/richtext/Cp1252.h"
+#include "common/text/Cp1252.h"
 #include "common/richtext/RtfLexer.h"
 
 namespace richtext {
@@ -205,7 +205,7 @@ class RtfTextReader {
     // RTF writes code points above 32767 as negative 16-bit numbers.
     long codePoint = parameter;
     if (codePoint < 0) codePoint += 65536;
-    out_.Add(Cp1252FromUnicode(codePoint));
+    out_.Add(text::Cp1252FromUnicode(codePoint));
     fallbackLeft_ = uc_;
   }
 

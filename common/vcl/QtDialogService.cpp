@@ -10,6 +10,7 @@
 
 #include "common/dialog/CurrentFolder.h"
 #include "common/vcl/FileFilter.h"
+#include "common/vcl/NoStoredSettings.h"
 #include "common/vcl/Strings.h"
 
 namespace vcl {
@@ -39,6 +40,8 @@ void Box(QWidget* owner, const QString& text, const QString& title, QMessageBox:
 QString ProgramTitle() { return QApplication::applicationDisplayName(); }
 
 }  // namespace
+
+QtDialogService::QtDialogService(QWidget* owner) : owner_(owner) { StoreNoSettings(); }
 
 void QtDialogService::ShowMessage(const std::string& text) {
   Box(owner_, ToQt(text), ProgramTitle(), QMessageBox::NoIcon);

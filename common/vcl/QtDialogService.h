@@ -13,8 +13,9 @@ namespace vcl {
 
 class QtDialogService : public DialogService {
  public:
-  // Boxes are centred on `owner` when it is given and still alive.
-  explicit QtDialogService(QWidget* owner = nullptr) : owner_(owner) {}
+  // Boxes are centred on `owner` when it is given and still alive. The
+  // dialogs store no settings (NoStoredSettings.h).
+  explicit QtDialogService(QWidget* owner = nullptr);
   void SetOwner(QWidget* owner) { owner_ = owner; }
 
   void ShowMessage(const std::string& text) override;

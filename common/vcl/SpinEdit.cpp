@@ -36,6 +36,8 @@ int SpinEdit::Clamp(long long v) const { return static_cast<int>(std::clamp<long
 
 void SpinEdit::SetValue(int value) { WriteByCode(QString::number(Clamp(value))); }
 
+void SpinEdit::SetValueByUser(int value) { lineEdit()->setText(QString::number(Clamp(value))); }
+
 void SpinEdit::SetText(std::string_view text) { WriteByCode(ToQt(text)); }
 
 void SpinEdit::WriteByCode(const QString& text) {

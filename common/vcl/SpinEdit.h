@@ -16,12 +16,19 @@ namespace vcl {
 
 class SpinEdit : public QAbstractSpinBox {
   Q_OBJECT
+  // What the accessibility interface reads; a value set through it is the
+  // user's, clamped into the range.
+  Q_PROPERTY(int value READ Value WRITE SetValueByUser)
+  Q_PROPERTY(int minimum READ MinValue)
+  Q_PROPERTY(int maximum READ MaxValue)
+  Q_PROPERTY(int stepSize READ Increment)
 
  public:
   SpinEdit(QWidget* parent, std::string_view name);
 
   int Value() const;
   void SetValue(int value);  // clamped into the range
+  void SetValueByUser(int value);  // as if typed, clamped into the range
   std::string Text() const;
   void SetText(std::string_view text);
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "common/richtext/Cp1252.h"
+#include "common/text/Cp1252.h"
 
 namespace vcl {
 
@@ -42,7 +42,7 @@ std::string FromQt(const QString& text) {
       // One character outside the BMP: one '?' for its high half only.
       if (ch.isHighSurrogate()) out.push_back('?');
     } else {
-      out.push_back(richtext::Cp1252FromUnicode(u));
+      out.push_back(text::Cp1252FromUnicode(u));
     }
   }
   return out;

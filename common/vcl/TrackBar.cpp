@@ -28,6 +28,11 @@ TrackBar::TrackBar(QWidget* parent, std::string_view name, Qt::Orientation orien
   connect(this, &QAbstractSlider::sliderReleased, this, [this] {
     if (!byCode_) userStep_ = true;
   });
+  // Keys, mouse and wheel move the bar inside event(); any other move that
+  // is not ours came through the accessibility interface.
+  connect(this, &QAbstractSlider::valueChanged, this, [this](int) {
+    if (!byCode_ && eventDepth_ == 0) OnChange.RaiseFromUser();
+  });
 }
 
 void TrackBar::SetMin(int min) {
@@ -59,7 +64,11 @@ void TrackBar::ChangeByCode(int min, int max, int position) {
 bool TrackBar::event(QEvent* e) {
   const bool outer = userStep_;
   userStep_ = false;
-  const bool result = QSlider::event(e);
+  bool result = false;
+  {
+    QScopedValueRollback<int> depth(eventDepth_, eventDepth_ + 1);
+    result = QSlider::event(e);
+  }
   const bool stepped = userStep_;
   userStep_ = outer;
   if (stepped) OnChange.RaiseFromUser();

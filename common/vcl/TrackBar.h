@@ -4,6 +4,8 @@
 // raises OnChange, also when the position ends where it was; a position or
 // range set by code is clamped and raises OnChange only if the position
 // changed. A range whose maximum would lie below its minimum is ignored.
+// A value set from outside (a screen reader or an automation tool through
+// the accessibility interface) is a user's move.
 #include <QSlider>
 
 #include <string_view>
@@ -46,6 +48,7 @@ class TrackBar : public QSlider {
 
   bool userStep_ = false;
   bool byCode_ = false;
+  int eventDepth_ = 0;  // inside our own input handling
 };
 
 }  // namespace vcl

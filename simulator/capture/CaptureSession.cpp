@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "common/richtext/Cp1252.h"
+#include "common/text/Cp1252.h"
 #include "common/text/Text.h"
 #include "simulator/model/ViewerCommands.h"
 
@@ -20,7 +20,7 @@ void CaptureSession::CaptureNow(std::int32_t startFrame, std::int32_t endFrame, 
   const std::string name =
       dialogs_.InputQuery("Input Folder Name", "Prompt", kDefaultFolderName).value_or(kDefaultFolderName);
   // The name is a text of ours; the file system's names are UTF-8.
-  const std::string folder = s_.CurrentDir + "/" + richtext::Utf8FromCp1252(name);
+  const std::string folder = s_.CurrentDir + "/" + text::Utf8FromCp1252(name);
   try {
     files_.MakeFolder(folder);
   } catch (...) {
@@ -98,7 +98,7 @@ void CaptureSession::Complete() {
 }
 
 std::string CaptureSession::FramePath(const char* prefix, double t, const char* extension) const {
-  return s_.CaptureFolder + "/" + prefix + richtext::Utf8FromCp1252(text::FloatToStr(t, fs_)) + extension;
+  return s_.CaptureFolder + "/" + prefix + text::Utf8FromCp1252(text::FloatToStr(t, fs_)) + extension;
 }
 
 std::string CaptureSession::InFolder(const char* name) const { return s_.CaptureFolder + "/" + name; }

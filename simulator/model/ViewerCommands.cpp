@@ -45,9 +45,12 @@ bool ViewerToggleMaximized(SimulationState& s) {
   return s.ViewerMaximized;
 }
 
-void ApplyTimeBar(SimulationState& s, std::int32_t position) {
+void TimeBarChange(SimulationState& s, std::int32_t position, const TextWriter& writeStatus,
+                   const TextWriter& writeLabel) {
   s.AnimationEndTime = position;
   s.PlantTime = position;
+  if (writeStatus) writeStatus(TimeBarStatusText(position));
+  if (writeLabel) writeLabel(TimeBarLabelText(position));
   s.Paused = true;
 }
 

@@ -3,6 +3,7 @@
 // call these from their handlers and then do the window's part (show,
 // maximise, quit, status texts).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "simulator/model/SimulationState.h"
@@ -23,9 +24,11 @@ void ViewerMouseUp(SimulationState& s);
 // Double click: flips ViewerMaximized and returns it (true = maximise).
 bool ViewerToggleMaximized(SimulationState& s);
 
-// The time bar's change handler: AnimationEndTime and PlantTime := the
-// position, then Paused. The texts it writes, in its order: the status text,
-// then the value label.
-void ApplyTimeBar(SimulationState& s, std::int32_t position);
+// The time bar's change handler, in its order: AnimationEndTime and
+// PlantTime := the position, the status text, the value label, and Paused
+// last. Writers left empty are skipped.
+using TextWriter = std::function<void(const std::string&)>;
+void TimeBarChange(SimulationState& s, std::int32_t position, const TextWriter& writeStatus = {},
+                   const TextWriter& writeLabel = {});
 std::string TimeBarStatusText(std::int32_t position);  // "Animation Time = 150"
 std::string TimeBarLabelText(std::int32_t position);   // " = 150"

@@ -7,6 +7,7 @@
 #include "simulator/ui/TForm1.h"
 #include "simulator/ui/TForm2.h"
 #include "simulator/ui/TfrmCube.h"
+#include "simulator/ui/WindowFrames.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ SylvoraApp::SylvoraApp(std::unique_ptr<DialogService> dialogs, const FormatSetti
       ctx_{*state_, format_, *dialogs_, guard_, OrQuit(std::move(terminate))} {}
 
 SylvoraApp::~SylvoraApp() {
+  frames_.reset();
   frmCube_.reset();
   form2_.reset();
   form1_.reset();
@@ -35,6 +37,7 @@ void SylvoraApp::Start() {
   form1_ = std::make_unique<TForm1>(ctx_);
   form2_ = std::make_unique<TForm2>(ctx_);
   frmCube_ = std::make_unique<TfrmCube>(ctx_);
+  frames_ = std::make_unique<WindowFrames>(*form1_, *form2_, *frmCube_);
   form1_->show();
   // As a desktop activates a program's new main window.
   form1_->activateWindow();

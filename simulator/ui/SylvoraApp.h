@@ -15,6 +15,7 @@
 class TForm1;
 class TForm2;
 class TfrmCube;
+class WindowFrames;
 
 class SylvoraApp {
  public:
@@ -45,4 +46,5 @@ class SylvoraApp {
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TfrmCube> frmCube_;
+  std::unique_ptr<WindowFrames> frames_;
 };

@@ -354,6 +354,10 @@ class TForm2 : public vcl::Form {
   vcl::Panel* Panel14 = nullptr;
   vcl::RichEdit* RichEdit9 = nullptr;  // the manual
 
+  // Left 0, top the main window's outer height, down to the screen's bottom.
+  // Again once a window manager's frame of the main window is known.
+  void PlaceBelowMainWindow();
+
  private:
   void FormCreate();
   void FormShow();

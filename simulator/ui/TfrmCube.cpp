@@ -84,12 +84,18 @@ TfrmCube::TfrmCube(SylvoraContext& ctx) : vcl::Form(nullptr, "frmCube"), ctx_(ct
 
 TfrmCube::~TfrmCube() { FormDestroy(); }
 
-void TfrmCube::FormCreate() {
+void TfrmCube::PlaceBesideWorkbench() {
   const QRect screen = ui::ScreenRect();
   const int top = ctx_.Form1->frameGeometry().height();
   const QRect workbench = ctx_.Form2->frameGeometry();
+  // Outer sizes: a frame, once known, takes its part of them.
+  const QSize frame = frameGeometry().size() - size();
   move(workbench.width(), top);
-  resize(screen.width() - workbench.width(), workbench.height());
+  resize(screen.width() - workbench.width() - frame.width(), workbench.height() - frame.height());
+}
+
+void TfrmCube::FormCreate() {
+  PlaceBesideWorkbench();
   ApplyViewerCreate(ctx_.State);
   Timer->SetEnabled(true);
 }
@@ -143,11 +149,17 @@ void TfrmCube::TimerTimer() {
 
 void TfrmCube::ScheduleFrame(int milliseconds) { frameTimer_.start(milliseconds); }
 
-// A hidden viewer draws nothing; its show handler starts the frames again.
+// A hidden or minimised viewer gets no paint requests and so draws nothing;
+// its show handler or its restore starts the frames again.
 void TfrmCube::FrameTick() {
-  if (!isVisible()) return;
+  if (!isVisible() || isMinimized()) return;
   if (Panel1->HasContext()) WMPaint();
   ScheduleFrame(ctx_.State.Busy || !Panel1->HasContext() ? kBusyPollMs : 0);
+}
+
+void TfrmCube::changeEvent(QEvent* e) {
+  vcl::Form::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && !isMinimized() && !frameTimer_.isActive()) ScheduleFrame(0);
 }
 
 void TfrmCube::Panel1MouseDown(vcl::MouseButton, vcl::ShiftState, int x, int y) {

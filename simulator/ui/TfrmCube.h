@@ -61,6 +61,10 @@ class TfrmCube : public vcl::Form {
   bool MakeCurrent();
 
   void FormCreate();
+  // Right of the workbench and below the main window, to the screen's right
+  // edge, as high as the workbench (outer sizes). Again once a window
+  // manager's frames are known.
+  void PlaceBesideWorkbench();
   void FormShow();
   // Re-projection: Zoom from the zoom bar, perspective and viewport over the
   // panel. Runs at each size change and from the zoom bar's handler.
@@ -82,6 +86,9 @@ class TfrmCube : public vcl::Form {
   void ShowXYZAxis1Click();
   void Capture1Click();
   void Exit1Click();
+
+ protected:
+  void changeEvent(QEvent* e) override;
 
  private:
   // The drawing part of FormCreate, once the context exists.

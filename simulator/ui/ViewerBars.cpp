@@ -56,8 +56,9 @@ void TrackBar7Change(SylvoraContext& ctx, const vcl::TrackBar& TrackBar7, vcl::L
 }
 
 void TrackBar24Change(SylvoraContext& ctx, const vcl::TrackBar& TrackBar24, vcl::Label* Label52) {
-  const int position = TrackBar24.Position();
-  ApplyTimeBar(ctx.State, position);
-  SetStatus(ctx, TimeBarStatusText(position));
-  if (Label52 != nullptr) Label52->SetCaption(TimeBarLabelText(position));
+  TimeBarChange(
+      ctx.State, TrackBar24.Position(), [&ctx](const std::string& status) { SetStatus(ctx, status); },
+      [Label52](const std::string& label) {
+        if (Label52 != nullptr) Label52->SetCaption(label);
+      });
 }

@@ -108,10 +108,14 @@ std::string TForm2::StartFile(std::string_view name) const {
   return (std::filesystem::path(ctx_.State.StartDir) / std::string(name)).string();
 }
 
-void TForm2::FormCreate() {
+void TForm2::PlaceBelowMainWindow() {
   const int mainHeight = ctx_.Form1->frameGeometry().height();
   move(0, mainHeight);
   resize(DesignWidth, ui::ScreenRect().height() - mainHeight);
+}
+
+void TForm2::FormCreate() {
+  PlaceBelowMainWindow();
   for (vcl::Image* image : {Image1, Image2, Image3, Image12, Image4, Image5, Image6, Image7}) FillWhite(image);
   ApplyWorkbenchCreate(ctx_.State, TrackBar9->Position());
   update();

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +9,7 @@
 
 #include "common/files/Files.h"
 #include "common/text/SystemError.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -80,6 +77,21 @@ TEST_F(FilesTest, ReadErrorsNameThePath) {
   }
 }
 
+TEST_F(FilesTest, AReadThatFailsAfterTheOpenIsAFailedLoad) {
+  // This file opens, but reading its first bytes fails (nothing is mapped at 0).
+  EXPECT_EQ(ErrorOf([] { files::ReadFileBytes("/proc/self/mem"); }), "Failed to Load Stream");
+}
+
+TEST_F(FilesTest, PathsInMessagesAreDecodedFromUtf8) {
+  fs::create_directory(Path("D\xC3\xBCsseldorf"));
+  const std::string shown = dir_.string() + "/D\xFCsseldorf/a.txt";
+  EXPECT_EQ(ErrorOf([&] { files::ReadFileBytes(Path("D\xC3\xBCsseldorf/a.txt")); }), "Cannot open file " + shown);
+  EXPECT_EQ(ErrorOf([&] { files::WriteFileReplacing(Path("D\xC3\xBCsseldorf/no/a.txt"), "x"); }),
+            "Cannot create file " + dir_.string() + "/D\xFCsseldorf/no/a.txt");
+  // A name that is not UTF-8 shows byte for byte.
+  EXPECT_EQ(ErrorOf([&] { files::ReadFileBytes(Path("\xFC.txt")); }), "Cannot open file " + Path("\xFC.txt"));
+}
+
 TEST_F(FilesTest, MissingFolderCannotBeCreatedInto) {
   const std::string p = Path("nowhere/a.txt");
   EXPECT_EQ(ErrorOf([&] { files::WriteFileReplacing(p, "x"); }), "Cannot create file " + p);
@@ -109,20 +121,10 @@ TEST_F(FilesTest, FailureLeavesTheOldFileAndNoTemporary) {
 TEST_F(FilesTest, WriteErrorLeavesTheOldFileAndNoTemporary) {
   Put("a.txt", "old");
   const std::string p = Path("a.txt");
-  // A child whose file size limit is too small for the bytes: the write
-  // fails after the temporary was made.
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    const bool right = ErrorOf([&] { files::WriteFileReplacing(p, kAllBytes); }) == "Cannot create file " + p;
-    ::_exit(right ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // The write fails after the temporary was made.
+  EXPECT_TRUE(PassesUnderFileSizeLimit(1000, [&] {
+    return ErrorOf([&] { files::WriteFileReplacing(p, kAllBytes); }) == "Failed to Save Stream";
+  }));
   EXPECT_EQ(files::ReadFileBytes(p), "old");
   EXPECT_EQ(Names(), std::set<std::string>{"a.txt"});
 }

@@ -18,6 +18,7 @@
 
 #include "common/vcl/QtDialogService.h"
 #include "tests/common/vcl/VclFixture.h"
+#include "tests/support/WhenDialogOpens.h"
 
 namespace vcl {
 namespace {
@@ -41,16 +42,7 @@ class QtDialogServiceTest : public VclFixture {
   // Runs `answer` on the first modal dialog of type T that opens.
   template <class T>
   void WhenOpen(std::function<void(T*)> answer) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-      if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-        poll->stop();
-        poll->deleteLater();
-        answer(dialog);
-      }
-    });
-    poll->start();
+    WhenDialogOpens<T>(std::move(answer));
   }
 
   fs::path startFolder;

@@ -16,6 +16,7 @@
 #include "common/text/SystemError.h"
 #include "leafeditor/model/ControlGrid.h"
 #include "leafeditor/model/GridCommands.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedDialogService.h"
 
 namespace {
@@ -154,6 +155,15 @@ TEST_F(LeafLibraryCommandsTest, AFailingSaveReportsItKeepsTheBlockAndShiftsBack)
   EXPECT_EQ(ErrorOf([&] { Save(std::string("Lost?"), path); }), "Cannot create file " + path);
   EXPECT_EQ(s.LeafLibrary.size(), 33u);
   ExpectGridUnchanged(before);
+
+  // A write that fails once the file is made is a failed save; the old
+  // library file stays as it was.
+  WriteText("old.lib", "Name=Old\n");
+  const std::string old = PathOf("old.lib");
+  EXPECT_TRUE(PassesUnderFileSizeLimit(100, [&] {
+    return ErrorOf([&] { Save(std::string("Big"), old); }) == "Failed to Save Stream";
+  }));
+  EXPECT_EQ(files::ReadFileBytes(old), "Name=Old\n");
 }
 
 TEST_F(LeafLibraryCommandsTest, RefusedSavesChangeNothing) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -479,20 +479,19 @@ TEST_F(Compiler, AStringPastTheLengthBoundStopsBeforeTheReport) {
   EXPECT_EQ(port.Messages.at(1), "all string =16777216");
 }
 
-TEST_F(Compiler, EndlessWorkStopsWithinASecondOrSo) {
-  const auto start = std::chrono::steady_clock::now();
+TEST_F(Compiler, EndlessWorkStopsAtTheWorkBound) {
+  // Each pass over "I" reads a symbol, writes one and costs the fixed
+  // amount: the first pass past the bound is the one reported.
+  const lsystem::RewriteLimits limits;
+  const std::uint64_t perPass = 2 + limits.WorkPerPass;
+  const std::uint64_t stoppedAt = limits.MaxWork / perPass + 1;
   const auto r = Compile(System("I", 2000000000, {"I=I"}));
-  const auto seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(r.Outcome, CompileOutcome::TooMuchWork);
   ASSERT_EQ(port.Messages.size(), 2u);
-  EXPECT_EQ(port.Messages[1].rfind(
-                "The rewriting would take too long; it was stopped at iteration ", 0),
-            0u);
-  EXPECT_NE(port.Messages[1].find(" of 2000000000. Compiling stopped."), std::string::npos);
+  EXPECT_EQ(port.Messages[1], "The rewriting would take too long; it was stopped at iteration " +
+                                  std::to_string(stoppedAt) + " of 2000000000. Compiling stopped.");
   EXPECT_EQ(port.Report, "L-system Results");
   EXPECT_TRUE(state->DerivedString.empty());
-  EXPECT_LT(seconds, 5.0);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ class RecordingFramePort : public FramePort {
     if (barPosition > barMax) {
       barPosition = barMax;
       ++barHandlerRuns;
-      ApplyTimeBar(s_, barPosition);
+      TimeBarChange(s_, barPosition);
     }
   }
   void SwapBuffers() override { Record("swap"); }

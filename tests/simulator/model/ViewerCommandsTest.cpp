@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "simulator/model/SimulationStartUp.h"
 
@@ -27,7 +28,7 @@ TEST(ViewerCommands, BusyAndPausedThroughEveryCommand) {
       {"Exit", ViewerExit, 1, -1},
       {"viewer shown", ApplyViewerShow, 0, 0},
       {"viewer created", ApplyViewerCreate, 1, 0},
-      {"time bar", [](SimulationState& s) { ApplyTimeBar(s, 40); }, -1, 1},
+      {"time bar", [](SimulationState& s) { TimeBarChange(s, 40); }, -1, 1},
       {"mouse press and release", [](SimulationState& s) {
          ViewerMouseDown(s, 3, 4);
          ViewerMouseUp(s);
@@ -82,11 +83,17 @@ TEST(ViewerCommands, PlantTimeSetters) {
   ViewerRearmCapture(*s);
   EXPECT_EQ(s->PlantTime, -2147483649.0);
 
-  ApplyTimeBar(*s, 37);
+  // The time bar pauses only after both of its texts are written.
+  std::vector<std::string> written;
+  auto record = [&](const std::string& text) {
+    written.push_back(text + (s->Paused ? " (paused)" : "") + " at " + std::to_string(s->PlantTime));
+  };
+  s->Paused = false;
+  TimeBarChange(*s, 37, record, record);
+  EXPECT_EQ(written, (std::vector<std::string>{"Animation Time = 37 at 37.000000", " = 37 at 37.000000"}));
   EXPECT_EQ(s->PlantTime, 37);
   EXPECT_EQ(s->AnimationEndTime, 37);
-  EXPECT_EQ(TimeBarStatusText(150), "Animation Time = 150");
-  EXPECT_EQ(TimeBarLabelText(1000), " = 1000");
+  EXPECT_TRUE(s->Paused);
 
   ViewerExit(*s);
   EXPECT_EQ(s->PlantTime, 0);

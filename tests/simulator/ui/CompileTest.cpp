@@ -1,6 +1,5 @@
 // "Compile L-system": what the compiler writes into the workbench, and the
 // two sliders it moves.
-#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -126,12 +125,9 @@ TEST_F(CompileTest, HeaderAngleAndDiameterMoveTheirSliders) {
 TEST_F(CompileTest, AVeryLongDerivedStringIsShownCut) {
   std::vector<std::string> lines = Header("18", "45", "1", "I");
   lines.insert(lines.end() - 1, "     I=II");
-  QElapsedTimer timer;
-  timer.start();
   Compile(lines);
   form1().Button4->click();  // the tree result box shows the string too
   form2().repaint();
-  EXPECT_LT(timer.elapsed(), 5000);
 
   const std::size_t length = std::size_t{1} << 18;
   ASSERT_EQ(state().DerivedString.size(), length);
@@ -142,7 +138,7 @@ TEST_F(CompileTest, AVeryLongDerivedStringIsShownCut) {
   EXPECT_EQ(report.back(), "End of Compiling");
   const std::string tree = form2().RichEdit3->Line(0);
   const std::string left = " ... (" + std::to_string(length + 13 - 20000) + " symbols left out)";
-  ASSERT_GT(tree.size(), left.size());
+  ASSERT_EQ(tree.size(), 20000 + left.size());  // what the box lays out is bounded
   EXPECT_EQ(tree.substr(tree.size() - left.size()), left);
   EXPECT_EQ(dialogs->Messages().back(), "The String is too long.");
 }

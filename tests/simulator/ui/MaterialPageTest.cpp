@@ -1,5 +1,7 @@
 // "Material" page: the colour editor's chain of scroll bars, spin edits,
 // swatches and organ buttons, and the leaf texture controls with their slots.
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -155,6 +157,19 @@ TEST_F(MaterialPageTest, SpinArrowsMoveTheirBarAndStopAtTheEnds) {
   QTest::keyClicks(w.SpinEdit3, "7");
   EXPECT_EQ(w.SpinEdit3->Value(), 150);
   EXPECT_EQ(w.ScrollBar2->Position(), 150);
+}
+
+TEST_F(MaterialPageTest, SpinsShowTheirRealValueToTheAccessibilityInterface) {
+  TForm2& w = form2();
+  QAccessibleValueInterface* red = QAccessible::queryAccessibleInterface(w.SpinEdit2)->valueInterface();
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(red->currentValue().toInt(), 0);
+  EXPECT_EQ(red->minimumValue().toInt(), 0);
+  EXPECT_EQ(red->maximumValue().toInt(), 255);
+  red->setCurrentValue(70);  // as an arrow would: the bar and the organ follow
+  EXPECT_EQ(red->currentValue().toInt(), 70);
+  EXPECT_EQ(Bars(), (RGBColor{70, 150, 50}));
+  EXPECT_EQ(Entry(InternodeColor), (RGBColor{70, 150, 50}));
 }
 
 TEST_F(MaterialPageTest, SelectingAnOrganLoadsItsSwatchColour) {

@@ -1,10 +1,13 @@
 // The viewer's frame loop through the real windows: the first frame's pause,
 // the caption, Busy and Paused through every command, errors inside a frame,
 // the delay, and the zoom and time bars.
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -190,6 +193,44 @@ TEST_F(ViewerLoopTest, ZoomBarReprojectsTheView) {
   EXPECT_EQ(viewport[2], cube().Panel1->PixelWidth());
   EXPECT_EQ(viewport[3], cube().Panel1->PixelHeight());
   EXPECT_NEAR(projection[0], projection[5] * viewport[3] / viewport[2], 1e-6);
+}
+
+// A minimised window gets no paint requests: no frames, and the plant time
+// stands still until the viewer is restored.
+TEST_F(ViewerLoopTest, AMinimisedViewerDrawsNoFrames) {
+  state().TimeStep = 0.25;
+  cube().Start1->trigger();
+  // (QTest's QTRY macros would not fail a GoogleTest test: wait, then check.)
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().PlantTime != 150; }, 10000));
+  cube().setWindowState(Qt::WindowMinimized);  // no window manager here to do it
+  ASSERT_TRUE(cube().isMinimized());
+  const double minimised = state().PlantTime;
+  QTest::qWait(1100);  // many frames and the one-second timer
+  EXPECT_EQ(state().PlantTime, minimised);
+  cube().setWindowState(Qt::WindowNoState);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return state().PlantTime != minimised; }, 10000));
+  EXPECT_TRUE(dialogs->Log.empty());
+}
+
+// A screen reader or an automation tool moves the bars through the
+// accessibility interface: that is a user's move, with the handler's effects.
+TEST_F(ViewerLoopTest, BarsSetThroughTheAccessibilityInterfaceRunTheirHandlers) {
+  auto valueOf = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->valueInterface(); };
+  cube().Start1->trigger();
+  valueOf(ZoomBar())->setCurrentValue(100);
+  EXPECT_EQ(ZoomBar()->Position(), 100);
+  EXPECT_EQ(state().Zoom, 100);
+  EXPECT_EQ(form2().StatusText(), "Zoom = 100");
+  EXPECT_EQ(form2().findChild<vcl::Label*>("Label46")->Caption(), " = 100");
+  ASSERT_TRUE(cube().MakeCurrent());
+  GLdouble projection[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  EXPECT_NEAR(projection[5], 1 / std::tan(50 * M_PI / 180), 1e-6);
+
+  valueOf(TimeBar())->setCurrentValue(120);
+  EXPECT_EQ(state().PlantTime, 120);
+  EXPECT_TRUE(state().Paused);
+  EXPECT_EQ(form2().StatusText(), "Animation Time = 120");
 }
 
 TEST_F(ViewerLoopTest, TimeBarStepSetsThePlantTimeAndPauses) {

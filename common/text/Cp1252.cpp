@@ -1,9 +1,9 @@
-#include "common/richtext/Cp1252.h"
+#include "common/text/Cp1252.h"
 
 #include <array>
 #include <utility>
 
-namespace richtext {
+namespace text {
 
 namespace {
 
@@ -17,6 +17,34 @@ constexpr std::array<std::pair<long, unsigned char>, 27> kHighBlock{{
     {0x017E, 0x9E}, {0x0178, 0x9F},
 }};
 
+// The code point of the UTF-8 sequence at `at`, which is moved past it; -1
+// for a sequence that is not valid UTF-8.
+long NextCodePoint(std::string_view s, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(s[at++]);
+  if (lead < 0x80) return lead;
+  int more = 0;
+  long cp = 0;
+  long least = 0;  // below this the sequence is overlong
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    more = 1, cp = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    more = 2, cp = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    more = 3, cp = lead & 0x07, least = 0x10000;
+  } else {
+    return -1;
+  }
+  for (int i = 0; i < more; ++i) {
+    if (at >= s.size()) return -1;
+    const auto b = static_cast<unsigned char>(s[at]);
+    if ((b & 0xC0) != 0x80) return -1;
+    cp = cp << 6 | (b & 0x3F);
+    ++at;
+  }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+  return cp;
+}
+
 }  // namespace
 
 char Cp1252FromUnicode(long codePoint) {
@@ -27,6 +55,23 @@ char Cp1252FromUnicode(long codePoint) {
     if (unicode == codePoint) return static_cast<char>(byte);
   }
   return '?';
+}
+
+std::optional<std::string> Cp1252FromUtf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    const long cp = NextCodePoint(utf8, at);
+    if (cp < 0) return std::nullopt;
+    out.push_back(Cp1252FromUnicode(cp));
+  }
+  return out;
+}
+
+std::string PathToText(std::string_view path) {
+  if (auto decoded = Cp1252FromUtf8(path)) return std::move(*decoded);
+  return std::string(path);
 }
 
 std::string Utf8FromCp1252(std::string_view cp1252) {
@@ -52,4 +97,4 @@ std::string Utf8FromCp1252(std::string_view cp1252) {
   return out;
 }
 
-}  // namespace richtext
+}  // namespace text

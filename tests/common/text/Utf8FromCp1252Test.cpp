@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "common/richtext/Cp1252.h"
+#include "common/text/Cp1252.h"
 
-TEST(Cp1252Test, Utf8OfEachRangeOfTheCodePage) {
+TEST(Utf8FromCp1252Test, Utf8OfEachRangeOfTheCodePage) {
   const struct {
     std::string cp1252, utf8;
   } cases[] = {
@@ -17,5 +17,5 @@ TEST(Cp1252Test, Utf8OfEachRangeOfTheCodePage) {
       {"\x81\x8D", "\xC2\x81\xC2\x8D"},        // free bytes keep their code
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
-  for (const auto& c : cases) EXPECT_EQ(richtext::Utf8FromCp1252(c.cp1252), c.utf8) << c.cp1252;
+  for (const auto& c : cases) EXPECT_EQ(text::Utf8FromCp1252(c.cp1252), c.utf8) << c.cp1252;
 }
