@@ -8,6 +8,7 @@ packages=(
   libgl-dev libglu1-mesa-dev libjpeg-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
