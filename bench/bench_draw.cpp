@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/BenchPlant.h"
+#include "bench/BenchScene.h"
 #include "bench/FrameComparison.h"
 #include "tests/support/OffscreenCanvas.h"
 #include "bench/PlainPlantDrawing.h"
@@ -96,19 +97,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   QGuiApplication app(argc, argv);
-  OffscreenCanvas canvas(kWidth, kHeight);
-  if (!canvas.Problem().empty()) {
-    std::fprintf(stderr, "bench_draw: %s\n", canvas.Problem().c_str());
+  BenchScene bench = OpenBenchScene(kWidth, kHeight);
+  if (!bench.Problem.empty()) {
+    std::fprintf(stderr, "bench_draw: %s\n", bench.Problem.c_str());
     return 1;
   }
-  auto state = MakeSimulationState();
-  if (!SetUpBenchPlant(*state)) {
-    std::fprintf(stderr, "bench_draw: the benchmark plant could not be generated\n");
-    return 1;
-  }
-  InitGL();
-  Reproject(state->Zoom, kWidth, kHeight);
-  Scene scene{canvas, *state};
+  Scene scene{*bench.Canvas, *bench.State};
   const FrameDifference d = ComparePictures(scene);
 
   benchmark::RegisterBenchmark("BM_PlainPlantFrame",

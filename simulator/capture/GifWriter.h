@@ -23,6 +23,25 @@ std::string EncodeSingleFrameGif(const RgbImage& image);
 // "Cannot create file <path>" when it cannot be written.
 void SaveSingleFrameGif(const std::string& path, const RgbImage& image);
 
+// One picture reduced and encoded, ready to be written alone and added to an
+// animation without being reduced again (a capture in GIF format writes both).
+class GifFrame {
+ public:
+  // Throws as EncodeSingleFrameGif does.
+  explicit GifFrame(const RgbImage& image);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Image descriptor, colour table and image data: what the frame adds to a file.
+  const std::string& ImageBlocks() const { return blocks_; }
+  // The same bytes as EncodeSingleFrameGif of the picture.
+  std::string SingleFrameFile() const;
+
+ private:
+  int width_, height_;
+  std::string blocks_;
+};
+
 // An animated GIF that repeats for ever. Each frame is reduced and encoded
 // once, when it is added, and only its encoded bytes are kept: memory grows
 // by about one encoded frame a frame, and a save writes the kept bytes
@@ -33,6 +52,7 @@ class GifAnimation {
   // hundredths of a second (clamped to 0 to 65535). Throws as
   // EncodeSingleFrameGif does; the animation is then unchanged.
   void AddFrame(const RgbImage& image, int delayHundredths);
+  void AddFrame(GifFrame frame, int delayHundredths);
 
   int FrameCount() const { return static_cast<int>(frames_.size()); }
   // Encoded bytes held for the frames.
@@ -51,11 +71,11 @@ class GifAnimation {
   void Save(const std::string& path) const;
 
  private:
-  struct EncodedFrame {
-    std::uint16_t Delay = 0;
-    std::string Blocks;  // image descriptor to last data block
+  struct Shown {
+    GifFrame Frame;
+    std::uint16_t Delay;
   };
-  std::vector<EncodedFrame> frames_;
+  std::vector<Shown> frames_;
   int width_ = 1, height_ = 1;
 };
 

@@ -135,6 +135,23 @@ TEST(GifAnimationTest, KeepsEachFrameEncodedOnce) {
   EXPECT_EQ(animation.Encode(), file);
 }
 
+// A frame encoded once serves the one-frame file and the animation alike.
+TEST(GifAnimationTest, AnEncodedFrameServesBothFiles) {
+  const RgbImage first = ShadedPicture(50, 30, 1), second = ShadedPicture(40, 35, 2);
+  const capture::GifFrame frame(first);
+  EXPECT_EQ(frame.SingleFrameFile(), EncodeSingleFrameGif(first));
+  GifAnimation byPicture, byFrame;
+  byPicture.AddFrame(first, 4);
+  byPicture.AddFrame(second, 6);
+  byFrame.AddFrame(frame, 4);
+  byFrame.AddFrame(capture::GifFrame(second), 6);
+  EXPECT_EQ(byFrame.Encode(), byPicture.Encode());
+  const DecodedGif gif = DecodeGif(byFrame.Encode());
+  ASSERT_EQ(gif.Problem, "");
+  EXPECT_EQ(gif.ScreenWidth, 50);  // the widest frame
+  EXPECT_EQ(gif.ScreenHeight, 35);  // the highest
+}
+
 TEST(GifAnimationTest, DelaysOutsideTheFieldAreClampedAndBadFramesLeaveItUnchanged) {
   GifAnimation animation;
   animation.AddFrame(ShadedPicture(4, 4), -7);
