@@ -7,6 +7,7 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "common/files/Files.h"
 #include "common/text/SystemError.h"
@@ -54,8 +55,9 @@ bool Compress(const RgbImage& image, int quality, unsigned char** out, unsigned 
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, quality, TRUE);  // baseline tables
   jpeg_start_compress(&cinfo, TRUE);
-  const JDIMENSION rowBytes = cinfo.image_width * 3;
+  const std::size_t rowBytes = std::size_t{cinfo.image_width} * 3;
   while (cinfo.next_scanline < cinfo.image_height) {
+    // libjpeg reads the rows through a non-const pointer but never writes them.
     JSAMPROW row = const_cast<JSAMPLE*>(image.Pixels.data() + cinfo.next_scanline * rowBytes);
     jpeg_write_scanlines(&cinfo, &row, 1);
   }
