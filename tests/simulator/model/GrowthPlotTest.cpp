@@ -27,10 +27,12 @@ class GrowthPlotTest : public ::testing::Test {
       s->DataMeans[r] = rows[r].second;
     }
   }
+  // The plot of the item drawn; the first one for "All" or no item.
   const RgbImage& Draw(int item = InternodeFunction) {
     port.Item = item;
     DrawGrowthCurve(*s, port, fs);
-    return port.Plots[static_cast<std::size_t>(item == AllFunctions ? 0 : item)];
+    const bool single = item >= 0 && item < GrowthPlotCount;
+    return port.Plots[static_cast<std::size_t>(single ? item : 0)];
   }
 
   std::unique_ptr<SimulationState> s = MakeSimulationState();
