@@ -3,6 +3,9 @@
 #include "simulator/model/GeneratorPort.h"
 #include "simulator/model/PlantGenerator.h"
 #include "simulator/model/SimulationStartUp.h"
+#include "simulator/model/SurfaceNormals.h"
+#include "simulator/model/SurfaceTexCoords.h"
+#include "tests/support/ShapeFixtures.h"
 
 namespace {
 
@@ -33,6 +36,25 @@ void AddShoot(std::string& out, int level, int length) {
 
 GrowthCurve BenchCurve() { return {0, 30, 0.2, 20}; }
 
+// A cupped petal reaching out along +x, so that the petals around y make a star.
+Surface3D BenchPetal() {
+  Surface3D petal = GridShape(5, 5, 12, 60, 6, "Bench petal");
+  for (int k = 1; k <= petal.PointCount; ++k) {
+    const Point3D p = petal.Points[k];
+    petal.Points[k] = {5 - p.Y, -p.Z, p.X};
+  }
+  return petal;
+}
+
+void ChooseBenchShapes(SimulationState& s) {
+  StoreChosenFlower(s, BenchPetal(), 2);
+  ComputeFlowerNormals(s);
+  StoreChosenLeaf(s, GridShape(11, 11, 33, 200, 20, "Bench leaf"), 1);
+  ComputeLeafNormals(s);
+  ComputeLeafTexCoords(s);
+  s.PetalCount = 8;
+}
+
 }  // namespace
 
 std::string BushyPlantString() {
@@ -50,6 +72,7 @@ bool SetUpBenchPlant(SimulationState& s) {
   s.InternodeGrowth = s.PetioleGrowth = s.LeafLengthGrowth = s.LeafWidthGrowth = s.FlowerGrowth =
       s.ApexGrowth = BenchCurve();
   s.Sliders.TrackBar30 = 1;
+  ChooseBenchShapes(s);
   s.PlantScale = 0.1f;
   return s.NodeCount > 0 && s.MaxLevel <= kMaxLevel;
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/text/Text.h"
-#include "simulator/render/SurfaceDrawing.h"
+#include "tests/support/PlainSurfaces.h"
 #include "tests/support/QuadricSegment.h"
 
 namespace {
@@ -104,12 +104,10 @@ void DrawPlainNode(SimulationState& s, int n, double t) {
   if (node.HasLeaf) {
     Orient(node);
     glTranslatef(0, static_cast<float>(offset), 0);
-    DrawLeafSurface(s, 1.5 * gLW * dL, gLL * dL, 1.7 * gLW * dL);
-    glFlush();
+    DrawPlainLeafSurface(s, 1.5 * gLW * dL, gLL * dL, 1.7 * gLW * dL);
   } else if (node.HasFlower) {
     Orient(node);
-    DrawFlowerSurface(s, 1.5 * gF * dF, gF * dF, 1.7 * gF * dF);
-    glFlush();
+    DrawPlainFlowerSurface(s, 1.5 * gF * dF, gF * dF, 1.7 * gF * dF);
   }
 
   const double bend = 0.02 * node.Age;

@@ -2,8 +2,8 @@
 // The yardstick for the viewer's plant drawing: the plant drawn the plain
 // way, in immediate mode on OpenGL's own matrix stack, two quadrics made and
 // deleted for every segment, every factor worked out again at every node,
-// nothing kept from one frame to the next and a flush after every leaf and
-// flower.
+// nothing kept from one frame to the next, and the leaves and flowers drawn
+// one triangle per begin/end with a flush after each.
 //
 // OpenGL's stack holds 32 matrices, which is enough for plants of up to 15
 // levels and no deeper. A node with more than ten children draws the first

@@ -1,14 +1,17 @@
-// One frame of a 5000-organ plant at 1024 x 768: the plain drawing against
-// the viewer's own, timed in the same run, and how far their pictures differ.
+// One frame of a 5000-organ plant with its leaves and flowers at 1024 x 768:
+// the plain drawing against the viewer's own, timed in the same run, and how
+// far their pictures differ.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "bench/BenchPlant.h"
 #include "bench/BenchScene.h"
@@ -51,23 +54,31 @@ void TimeFrames(benchmark::State& bm, Scene& scene, PlantDrawing draw) {
   for (auto _ : bm) scene.Frame(draw);
 }
 
-// Both drawings in turn at every iteration, so that a busy machine slows both.
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// Both drawings in turn at every iteration, so that a busy machine slows
+// both; medians, so that a frame held up by other work counts for little.
 void TimeBoth(benchmark::State& bm, Scene& scene) {
-  double plain = 0, ours = 0;
+  std::vector<double> plain, ours;
   for (auto _ : bm) {
     const auto start = std::chrono::steady_clock::now();
     scene.Frame(DrawPlainPlant);
     const auto middle = std::chrono::steady_clock::now();
     scene.Frame(DrawOurPlant);
     const auto end = std::chrono::steady_clock::now();
-    plain += Milliseconds(middle - start);
-    ours += Milliseconds(end - middle);
+    plain.push_back(Milliseconds(middle - start));
+    ours.push_back(Milliseconds(end - middle));
     bm.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
-  const double n = static_cast<double>(bm.iterations());
-  bm.counters["plain_ms"] = plain / n;
-  bm.counters["ours_ms"] = ours / n;
-  bm.counters["plain_over_ours"] = ours > 0 ? plain / ours : 0;
+  const double plainMs = Median(plain), oursMs = Median(ours);
+  bm.counters["plain_ms"] = plainMs;
+  bm.counters["ours_ms"] = oursMs;
+  bm.counters["plain_over_ours"] = oursMs > 0 ? plainMs / oursMs : 0;
 }
 
 // Draws both once and prints how far the pictures differ.
@@ -80,8 +91,17 @@ FrameDifference ComparePictures(Scene& scene) {
   std::size_t covered = 0;
   for (std::size_t p = 0; p < plain.size(); p += 4)
     covered += plain[p] != plain[0] || plain[p + 1] != plain[1] || plain[p + 2] != plain[2];
-  std::printf("Plant: %d organs, %d levels, covering %zu pixels\n", scene.state.NodeCount,
-              scene.state.MaxLevel, covered);
+  const SimulationState& s = scene.state;
+  int leaves = 0, flowers = 0;
+  for (int n = 1; n <= s.NodeCount; ++n) {
+    leaves += s.Nodes[n].HasLeaf;
+    flowers += !s.Nodes[n].HasLeaf && s.Nodes[n].HasFlower;
+  }
+  std::printf("Plant: %d organs, %d levels, covering %zu pixels\n", s.NodeCount, s.MaxLevel,
+              covered);
+  std::printf("Surfaces: %d leaves of %d triangles, %d flowers of %d petals of %d triangles, "
+              "each drawn from both sides\n",
+              leaves, s.LeafTriangleCount, flowers, s.PetalCount, s.FlowerTriangleCount);
   std::printf("Pictures %s: %s\n",
               d.DifferingShare() <= kMostDifferingShare ? "agree within 1 %" : "DIFFER by over 1 %",
               DescribeDifference(d, kToleranceLevels).c_str());

@@ -1,6 +1,124 @@
 #include "simulator/render/SurfaceDrawing.h"
 
-// The shapes are not drawn yet: a leaf or flower is only its place and
-// orientation, which the plant drawing sets up around these calls.
-void DrawLeafSurface(SimulationState&, double, double, double) {}
-void DrawFlowerSurface(SimulationState&, double, double, double) {}
+#include <GL/gl.h>
+
+#include "simulator/model/SurfaceArrays.h"
+#include "simulator/render/Material.h"
+
+namespace {
+
+void SetSurfaceColor(const ColorTriple& c, float alpha) {
+  SetAmbientDiffuse(GL_FRONT, c.R / 255.0f, c.G / 255.0f, c.B / 255.0f, alpha);
+}
+
+void SetSpecularAndShininess() {
+  const GLfloat specular[4] = {0.7f, 0.7f, 0.7f, 1.0f};
+  glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+  glMaterialf(GL_FRONT, GL_SHININESS, 128);
+}
+
+void TurnAbout(const FloatTriple& degrees) {
+  glRotatef(degrees.X, 1, 0, 0);
+  glRotatef(degrees.Y, 0, 1, 0);
+  glRotatef(degrees.Z, 0, 0, 1);
+}
+
+// The arrays of one surface bound for the time of a draw.
+class BoundArrays {
+ public:
+  explicit BoundArrays(const SurfaceArrays& a) : a_(a) {
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, a.Vertices.data());
+  }
+  ~BoundArrays() { glPopClientAttrib(); }
+  BoundArrays(const BoundArrays&) = delete;
+  BoundArrays& operator=(const BoundArrays&) = delete;
+
+  void TexCoords(bool on) {
+    if (on) {
+      glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+      glTexCoordPointer(2, GL_FLOAT, 0, a_.TexCoords.data());
+    } else {
+      glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+  }
+
+  void Front() const { Pass(a_.FrontNormals.data(), a_.FrontCorners.data()); }
+  void Back() const { Pass(a_.BackNormals.data(), a_.BackCorners.data()); }
+
+ private:
+  void Pass(const float* normals, const std::uint8_t* corners) const {
+    if (a_.CornerCount == 0) return;
+    glNormalPointer(GL_FLOAT, 0, normals);
+    glDrawElements(GL_TRIANGLES, a_.CornerCount, GL_UNSIGNED_BYTE, corners);
+  }
+  const SurfaceArrays& a_;
+};
+
+// The back pass sends no texture coordinates and so keeps the current one,
+// which after one corner at a time would be the front pass's last corner's.
+void KeepLastFrontTexCoord(const SurfaceArrays& a) {
+  if (a.CornerCount == 0) return;
+  const int p = a.FrontCorners[a.CornerCount - 1];
+  glTexCoord2f(a.TexCoords[2 * p], a.TexCoords[2 * p + 1]);
+}
+
+}  // namespace
+
+void DrawLeafSurface(SimulationState& s, double sx, double sy, double sz) {
+  glEnable(GL_POLYGON_SMOOTH);
+  glPushMatrix();
+  if (s.TextureOn) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, LeafTextureName(s));
+  }
+  SetSurfaceColor(s.ColorTable[FrontLeafColor], 1);
+  SetSpecularAndShininess();
+  TurnAbout(LeafTurns(s.LeafAngle, s.Sliders.TrackBar30, s.Random));
+
+  SurfaceArrays arrays;
+  FillLeafArrays(s, sx, sy, sz, arrays);
+  {
+    BoundArrays bound(arrays);
+    bound.TexCoords(s.TextureOn);
+    bound.Front();
+    bound.TexCoords(false);
+    if (s.TextureOn) KeepLastFrontTexCoord(arrays);
+    SetSurfaceColor(s.ColorTable[BackLeafColor], 1);
+    SetSpecularAndShininess();
+    bound.Back();
+  }
+  glPopMatrix();
+  if (s.TextureOn) glDisable(GL_TEXTURE_2D);
+  glDisable(GL_POLYGON_SMOOTH);
+}
+
+void DrawFlowerSurface(SimulationState& s, double sx, double sy, double sz) {
+  glEnable(GL_POLYGON_SMOOTH);
+  glPushMatrix();
+  SetSurfaceColor(s.ColorTable[FrontFlowerColor], 0.5f);
+  SetSpecularAndShininess();
+  const int petals = PetalsDrawn(s.PetalCount);
+  const float step = petals >= 1 ? PetalStep(petals) : 0;
+  TurnAbout(s.FlowerAngle);
+
+  SurfaceArrays arrays;
+  FillFlowerArrays(s, sx, sy, sz, arrays);
+  {
+    BoundArrays bound(arrays);
+    for (int k = 0; k < petals; ++k) {
+      bound.Front();
+      glRotatef(step, 0, 1, 0);
+    }
+    SetSurfaceColor(s.ColorTable[BackFlowerColor], 0.5f);
+    for (int k = 0; k < petals; ++k) {
+      SetSurfaceColor(s.ColorTable[BackFlowerColor], 0.5f);
+      bound.Back();
+      glRotatef(step, 0, 1, 0);
+    }
+  }
+  glPopMatrix();
+  glDisable(GL_POLYGON_SMOOTH);
+}
