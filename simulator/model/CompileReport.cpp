@@ -33,14 +33,25 @@ std::string ComposeReportHead(std::int32_t iterations, double angle, double diam
   return r;
 }
 
-std::string ComposeReportTail(std::int32_t iterations, const std::string& derived) {
-  std::string r = std::string(29, '=') + '\n';
-  r += "The Result String after running at " + text::IntToStr(iterations) + " iterations.\n";
-  r += derived;
-  r += '\n';
-  r += std::string(29, '=') + '\n';
-  r += "End of Compiling\n";
-  return r;
+void ComposeReport(std::string& report, std::string_view head, std::int32_t iterations,
+                   std::string_view derived) {
+  const std::string separator = std::string(29, '=') + '\n';
+  const std::string result =
+      "The Result String after running at " + text::IntToStr(iterations) + " iterations.\n";
+  const std::string end = "End of Compiling\n";
+  const std::size_t length = head.size() + separator.size() + result.size() + derived.size() + 1 +
+                             separator.size() + end.size();
+  // The room of an earlier report is kept: writing pages again costs far less
+  // than faulting fresh ones in.
+  report.clear();
+  report.reserve(length);
+  report += head;
+  report += separator;
+  report += result;
+  report += derived;
+  report += '\n';
+  report += separator;
+  report += end;
 }
 
 }  // namespace lsystem

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "common/text/Text.h"
+#include "simulator/model/BlockDerivation.h"
 #include "simulator/model/CompileReport.h"
+#include "simulator/model/DerivationPlan.h"
 #include "simulator/model/LSystemText.h"
 
 namespace lsystem {
@@ -188,37 +190,29 @@ CompileResult Compilation::Run(std::vector<std::string> lines) {
   const std::string head = ComposeReportHead(s_.Iterations, s_.LsysAngle, s_.LsysDiameter,
                                              s_.Axiom, rules, endRules, fs_);
 
-  Derivation d(s_.Axiom, limits_);
   const std::int64_t iterations = s_.Iterations;
-  if (ruleCount > 0) {
-    for (std::int64_t i = 1; i <= iterations; ++i) {
-      for (std::int32_t r = 1; r <= ruleCount; ++r) {
-        const RewriteStatus status = d.Apply(rules[r - 1]);
-        if (status != RewriteStatus::Applied) {
-          return RewriteStopped(status, "iteration " + text::IntToStr(i) + " of " +
-                                            text::IntToStr(iterations));
-        }
-        Progress((i * r * 100) / (ruleCount * iterations));
-      }
-    }
+  const std::int64_t m = iterations >= 1 ? iterations + 1 : std::int64_t{endRuleCount} + 1;
+  RewriteSystem system{s_.Axiom, rules, iterations, endRules};
+  // The bar moves pass by pass as the plan follows them; building the string
+  // afterwards takes a small part of the time the passes would.
+  const DerivationPlan plan = PlanDerivation(system, limits_, [&](const PassPlace& pass) {
+    Progress(pass.EndRule ? (m * pass.Rule * 100) / endRuleCount
+                          : (pass.Iteration * pass.Rule * 100) / (ruleCount * iterations));
+  });
+  if (plan.Status != RewriteStatus::Applied) {
+    const PassPlace& at = plan.StoppedAt;
+    return RewriteStopped(plan.Status, at.EndRule ? "end rule " + text::IntToStr(at.Rule)
+                                                  : "iteration " + text::IntToStr(at.Iteration) +
+                                                        " of " + text::IntToStr(iterations));
   }
-  if (texts.HasEndRuleLine) {
-    const std::int64_t m = iterations >= 1 ? iterations + 1 : std::int64_t{endRuleCount} + 1;
-    for (std::int32_t r = 1; r <= endRuleCount; ++r) {
-      const RewriteStatus status = d.Apply(endRules[r - 1]);
-      if (status != RewriteStatus::Applied) {
-        return RewriteStopped(status, "end rule " + text::IntToStr(r));
-      }
-      Progress((m * r * 100) / endRuleCount);
-    }
-  }
+  std::string derived = DeriveString(system, plan, limits_);
 
   s_.RuleCount = ruleCount;
   s_.EndRuleCount = endRuleCount;
   std::copy(rules.begin(), rules.end(), s_.Rules.begin() + 1);
   std::copy(endRules.begin(), endRules.end(), s_.EndRules.begin() + 1);
-  s_.DerivedString.assign(d.Text());
-  s_.CompileReport = head + ComposeReportTail(s_.Iterations, s_.DerivedString);
+  s_.DerivedString = std::move(derived);
+  ComposeReport(s_.CompileReport, head, s_.Iterations, s_.DerivedString);
   port_.SetReportText(s_.CompileReport);
 
   port_.ShowMessage("all string =" +

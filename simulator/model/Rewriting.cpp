@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
-#include <new>
 
 #include <sys/mman.h>
 
@@ -15,25 +14,27 @@ namespace {
 // end of what it means to write.
 constexpr std::size_t kOverrun = 16;
 
-// Large buffers are taken in huge pages where the system offers them: a fresh
-// 16 MB string otherwise costs thousands of page faults, more than the
+// Large buffers are asked for in huge pages where the system offers them: a
+// fresh 16 MB string otherwise costs thousands of page faults, more than the
 // rewriting itself.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
-char* Allocate(std::size_t bytes) {
-  void* p = nullptr;
-  if (bytes >= kHugePage) {
-    bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    p = std::aligned_alloc(kHugePage, bytes);
+}  // namespace
+
+void AdviseHugePages(std::string& buffer) {
 #ifdef MADV_HUGEPAGE
-    if (p != nullptr) madvise(p, bytes, MADV_HUGEPAGE);  // a hint; failure is harmless
+  if (buffer.capacity() < 2 * kHugePage) return;
+  const auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
+  const std::uintptr_t first = (begin + kHugePage - 1) / kHugePage * kHugePage;
+  const std::uintptr_t last = (begin + buffer.capacity()) / kHugePage * kHugePage;
+  // A hint; failure is harmless.
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+  (void)buffer;
 #endif
-  } else {
-    p = std::malloc(bytes);
-  }
-  if (p == nullptr) throw std::bad_alloc();
-  return static_cast<char*>(p);
 }
+
+namespace {
 
 std::size_t CountSymbol(const char* s, std::size_t n, char c) {
   constexpr std::uint64_t ones = 0x0101010101010101ULL;
@@ -120,44 +121,59 @@ std::string ApplyProduction(std::string_view d, const production& p) {
   return out;
 }
 
-void Derivation::FreeDeleter::operator()(char* p) const { std::free(p); }
+PassCost CostOfPass(std::size_t length, std::size_t matches, std::size_t successorLength,
+                    std::uint64_t workSoFar, const RewriteLimits& limits) {
+  // matches <= length <= MaxLength; compare in a form that cannot overflow.
+  const std::size_t kept = length - matches;
+  if (matches != 0 &&
+      successorLength > (limits.MaxLength - std::min(kept, limits.MaxLength)) / matches) {
+    return {RewriteStatus::TooLong};
+  }
+  const std::size_t result = kept + matches * successorLength;
+  if (result > limits.MaxLength) return {RewriteStatus::TooLong};
+  const std::uint64_t work = static_cast<std::uint64_t>(length) + result + limits.WorkPerPass;
+  if (work > limits.MaxWork - std::min(workSoFar, limits.MaxWork)) {
+    return {RewriteStatus::TooMuchWork};
+  }
+  return {RewriteStatus::Applied, result, work};
+}
 
 void Derivation::Buffer::MakeRoom(std::size_t n) {
-  if (n + kOverrun <= capacity) return;
+  if (n + kOverrun <= data.size()) return;
   // Pages are touched only when written, so room to spare costs little.
-  const std::size_t wanted = std::max(n + kOverrun, 2 * capacity);
-  data.reset();
-  data.reset(Allocate(wanted));
-  capacity = wanted;
+  const std::size_t wanted = std::max(n + kOverrun, 2 * data.size());
+  std::string().swap(data);  // the content is lost: copy none of it
+  data.reserve(wanted);
+  AdviseHugePages(data);
+  data.resize(wanted);
 }
 
 Derivation::Derivation(std::string_view axiom, RewriteLimits limits) : limits_(limits) {
   current_.MakeRoom(axiom.size());
-  if (!axiom.empty()) std::memcpy(current_.data.get(), axiom.data(), axiom.size());
+  std::copy(axiom.begin(), axiom.end(), current_.data.begin());
   current_.size = axiom.size();
+}
+
+std::string Derivation::TakeText() {
+  std::string text = std::move(current_.data);
+  text.resize(current_.size);
+  current_ = {};
+  current_.MakeRoom(0);
+  return text;
 }
 
 RewriteStatus Derivation::Apply(const production& p) {
   const std::size_t n = current_.size;
   const bool canMatch = p.Predecessor.size() == 1;
-  const std::size_t matches = canMatch ? CountSymbol(current_.data.get(), n, p.Predecessor[0]) : 0;
-  const std::size_t k = p.Successor.size();
-  // matches <= n <= MaxLength, so the product cannot overflow while k is sane;
-  // compare in a form that cannot overflow at all.
-  const std::size_t kept = n - matches;
-  if (matches != 0 && k > (limits_.MaxLength - std::min(kept, limits_.MaxLength)) / matches) {
-    return RewriteStatus::TooLong;
-  }
-  const std::size_t length = kept + matches * k;
-  if (length > limits_.MaxLength) return RewriteStatus::TooLong;
-  const std::uint64_t work = static_cast<std::uint64_t>(n) + length + limits_.WorkPerPass;
-  if (work > limits_.MaxWork - std::min(work_, limits_.MaxWork)) return RewriteStatus::TooMuchWork;
-  work_ += work;
+  const std::size_t matches = canMatch ? CountSymbol(current_.data.data(), n, p.Predecessor[0]) : 0;
+  const PassCost cost = CostOfPass(n, matches, p.Successor.size(), work_, limits_);
+  if (cost.Status != RewriteStatus::Applied) return cost.Status;
+  work_ += cost.Work;
   if (matches == 0) return RewriteStatus::Applied;  // the pass would copy the string as it is
-  written_ += length;
-  next_.MakeRoom(length);
-  Write(current_.data.get(), n, matches, p.Predecessor[0], p.Successor, next_.data.get());
-  next_.size = length;
+  written_ += cost.Length;
+  next_.MakeRoom(cost.Length);
+  Write(current_.data.data(), n, matches, p.Predecessor[0], p.Successor, next_.data.data());
+  next_.size = cost.Length;
   std::swap(current_, next_);
   return RewriteStatus::Applied;
 }

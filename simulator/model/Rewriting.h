@@ -4,7 +4,6 @@
 // successor it inserts is never scanned again by the same production.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,7 +24,22 @@ struct RewriteLimits {
 // replaced by the successor; any other predecessor matches nothing.
 std::string ApplyProduction(std::string_view d, const production& p);
 
+// Asks the system for huge pages under the room of a large buffer that is
+// not written yet: its pages then fault in by the thousand at once.
+void AdviseHugePages(std::string& buffer);
+
 enum class RewriteStatus { Applied, TooLong, TooMuchWork };
+
+// One pass over a string of `length` symbols that replaces `matches` of them
+// by a successor of `successorLength` symbols, checked against the bounds
+// before it runs: the length of its result and the work it adds.
+struct PassCost {
+  RewriteStatus Status = RewriteStatus::Applied;
+  std::size_t Length = 0;
+  std::uint64_t Work = 0;
+};
+PassCost CostOfPass(std::size_t length, std::size_t matches, std::size_t successorLength,
+                    std::uint64_t workSoFar, const RewriteLimits& limits);
 
 // A string being derived, pass after pass, on two reused buffers.
 class Derivation {
@@ -36,8 +50,10 @@ class Derivation {
   // or the total work would pass MaxWork; then the string stays as it was.
   RewriteStatus Apply(const production& p);
 
-  std::string_view Text() const { return {current_.data.get(), current_.size}; }
+  std::string_view Text() const { return {current_.data.data(), current_.size}; }
   std::size_t Length() const { return current_.size; }
+  // Hands the string over without copying it; the derivation is then empty.
+  std::string TakeText();
   // Symbols written by all the passes so far (a pass that matches nothing
   // leaves the string as it is and writes none).
   std::uint64_t SymbolsWritten() const { return written_; }
@@ -45,13 +61,9 @@ class Derivation {
   std::uint64_t Work() const { return work_; }
 
  private:
-  struct FreeDeleter {
-    void operator()(char* p) const;
-  };
   struct Buffer {
-    std::unique_ptr<char, FreeDeleter> data;
+    std::string data;  // always at least size + the kernel's overrun long
     std::size_t size = 0;
-    std::size_t capacity = 0;
     // Room for n symbols and the kernel's overrun; the content is lost.
     void MakeRoom(std::size_t n);
   };
