@@ -13,7 +13,7 @@ constexpr int kMaxLevel = 15;
 
 class SilentPort : public GeneratorPort {
  public:
-  void SetTreeResultText(const std::string&) override {}
+  void SetTreeResultText(std::string) override {}
   void ShowMessage(const std::string&) override {}
 };
 

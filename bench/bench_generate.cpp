@@ -12,7 +12,7 @@ namespace {
 
 class SilentPort : public GeneratorPort {
  public:
-  void SetTreeResultText(const std::string&) override {}
+  void SetTreeResultText(std::string) override {}
   void ShowMessage(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
 };
 

@@ -7,8 +7,9 @@ class GeneratorPort {
  public:
   virtual ~GeneratorPort() = default;
 
-  // TForm2.RichEdit3, the tree result box: its whole text is replaced.
-  virtual void SetTreeResultText(const std::string& text) = 0;
+  // TForm2.RichEdit3, the tree result box: its whole text is replaced. The
+  // text may be millions of symbols: the box takes it over.
+  virtual void SetTreeResultText(std::string text) = 0;
   // A modal message box with an OK button.
   virtual void ShowMessage(const std::string& text) = 0;
 };

@@ -168,7 +168,12 @@ GenerateResult GeneratePlant(SimulationState& s, GeneratorPort& port) {
   s.MaxLevel = 0;
   // A copy: a window may change the state while a message box is open.
   const std::string str = s.DerivedString;
-  port.SetTreeResultText("all string = " + str + "\n");
+  std::string tree;
+  tree.reserve(str.size() + 14);
+  tree += "all string = ";
+  tree += str;
+  tree += '\n';
+  port.SetTreeResultText(std::move(tree));
 
   const Scan scan = ScanString(str);
   if (scan.ForeignAt > 0) {

@@ -33,6 +33,7 @@
 #include "common/vcl/TrackBar.h"
 #include "common/vcl/UpDown.h"
 #include "simulator/model/ShapeControls.h"
+#include "simulator/ui/ResultBox.h"
 #include "simulator/ui/SylvoraContext.h"
 
 class TForm2 : public vcl::Form {
@@ -76,9 +77,9 @@ class TForm2 : public vcl::Form {
   vcl::UpDown* UpDown3 = nullptr;
   vcl::ComboBox* ComboBox2 = nullptr;  // "L-systems": the compiled system's name
   vcl::ProgressBar* ProgressBar1 = nullptr;
-  vcl::RichEdit* RichEdit2 = nullptr;  // compile report
+  ui::ResultBox* RichEdit2 = nullptr;  // compile report
   vcl::RichEdit* RichEdit8 = nullptr;  // compile log
-  vcl::RichEdit* RichEdit3 = nullptr;  // tree result
+  ui::ResultBox* RichEdit3 = nullptr;  // tree result
   vcl::PopupMenu* PopupMenu1 = nullptr;
   vcl::MenuItem* NewLsystem1 = nullptr;
   vcl::MenuItem* Copy1 = nullptr;

@@ -1,6 +1,5 @@
 #include "simulator/ui/WindowPorts.h"
 
-#include "simulator/ui/LongLines.h"
 #include "simulator/ui/TForm1.h"
 #include "simulator/ui/TForm2.h"
 
@@ -19,7 +18,7 @@ void CompilerWindows::SetProgress(int position) {
 }
 
 void CompilerWindows::SetReportText(const std::string& text) {
-  ctx_.Form2->RichEdit2->SetText(ui::CutLongLines(text));
+  ctx_.Form2->RichEdit2->ShowResult(std::string_view(text));
 }
 
 void CompilerWindows::SetLogColor(LogColor color) {
@@ -46,8 +45,8 @@ void CompilerWindows::ShowMessage(const std::string& text) { ctx_.Dialogs.ShowMe
 
 void CompilerWindows::ShowError(const std::string& text) { ctx_.Dialogs.ShowError(text); }
 
-void GeneratorWindows::SetTreeResultText(const std::string& text) {
-  ctx_.Form2->RichEdit3->SetText(ui::CutLongLines(text));
+void GeneratorWindows::SetTreeResultText(std::string text) {
+  ctx_.Form2->RichEdit3->ShowResult(std::move(text));
 }
 
 void GeneratorWindows::ShowMessage(const std::string& text) { ctx_.Dialogs.ShowMessage(text); }

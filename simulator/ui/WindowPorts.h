@@ -33,7 +33,7 @@ class GeneratorWindows : public GeneratorPort {
  public:
   explicit GeneratorWindows(SylvoraContext& ctx) : ctx_(ctx) {}
 
-  void SetTreeResultText(const std::string& text) override;
+  void SetTreeResultText(std::string text) override;
   void ShowMessage(const std::string& text) override;
 
  private:

@@ -86,12 +86,12 @@ void TForm2::BuildLSystemPage() {
   RichEdit8->SetWordWrap(false);
   RichEdit8->SetText("L-system Compiles");
 
-  RichEdit2 = new vcl::RichEdit(Panel2, "RichEdit2");
+  RichEdit2 = new ui::ResultBox(Panel2, "RichEdit2");
   vcl::SetAccessibleName(RichEdit2, "L-system Result");
   RichEdit2->setGeometry(4, 388, 466, 220);
   RichEdit2->SetText("L-system Results");
 
-  RichEdit3 = new vcl::RichEdit(Panel2, "RichEdit3");
+  RichEdit3 = new ui::ResultBox(Panel2, "RichEdit3");
   vcl::SetAccessibleName(RichEdit3, "Tree Result");
   RichEdit3->setGeometry(4, 614, 466, 240);
   RichEdit3->SetText("Tree Results");

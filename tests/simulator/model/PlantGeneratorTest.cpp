@@ -24,7 +24,7 @@ class RecordingGeneratorPort : public GeneratorPort {
   };
   explicit RecordingGeneratorPort(const SimulationState& s) : s_(s) {}
 
-  void SetTreeResultText(const std::string& text) override { Record("tree:" + text); }
+  void SetTreeResultText(std::string text) override { Record("tree:" + text); }
   void ShowMessage(const std::string& text) override { Record("box:" + text); }
 
   std::vector<std::string> Texts() const {

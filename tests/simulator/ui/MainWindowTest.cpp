@@ -40,18 +40,18 @@ TEST_F(MainWindowTest, EachTabShowsItsPageAndSetsItsEditorHeight) {
   const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
   struct Case {
     int Tab;
-    vcl::RichEdit* TForm2::*Editor;  // null: no height to set
+    const vcl::RichEdit* Editor;  // null: no height to set
     int Margin;
   };
-  const Case cases[] = {{6, &TForm2::RichEdit7, 160}, {7, &TForm2::RichEdit9, 160}, {1, nullptr, 0},
-                        {3, nullptr, 0},              {0, &TForm2::RichEdit3, 50}};
+  const Case cases[] = {{6, form2().RichEdit7, 160}, {7, form2().RichEdit9, 160}, {1, nullptr, 0},
+                        {3, nullptr, 0},              {0, form2().RichEdit3, 50}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Tab);
     ClickTab(c.Tab);
     ASSERT_EQ(form1().PageControl1->TabIndex(), c.Tab);
     for (int tab = 0; tab < 8; ++tab) EXPECT_EQ(form2().PageControlOfTab(tab)->isVisible(), tab == c.Tab) << tab;
     if (c.Editor != nullptr) {
-      const QRect box = (form2().*c.Editor)->geometry();
+      const QRect box = c.Editor->geometry();
       EXPECT_EQ(box.y() + box.height(), screenHeight - c.Margin);
     }
   }
