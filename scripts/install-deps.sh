@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev
   libgl-dev libglu1-mesa-dev libjpeg-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox
+  xvfb xauth openbox xdotool
   imagemagick
 )
 missing=()

@@ -29,6 +29,8 @@ class SaveAnswers : public DialogService {
     throw std::runtime_error(text);
   }
   void ShowError(const std::string& text) override { throw std::runtime_error(text); }
+  // The sample library is made anew over any earlier one.
+  bool AskYesNo(const std::string&) override { return true; }
   std::optional<std::string> InputQuery(const std::string&, const std::string&, const std::string&, int) override {
     return name_;
   }

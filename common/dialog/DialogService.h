@@ -1,6 +1,7 @@
 #pragma once
 // Every message box and dialog of both programs goes through this interface:
 // the programs use the Qt one of the control layer, tests a scripted one.
+// The Qt one shows at most the first 1000 characters of a box's text.
 #include <optional>
 #include <string>
 
@@ -29,6 +30,9 @@ class DialogService {
   virtual void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) = 0;
   // The application's default error box for an error that ended a handler.
   virtual void ShowError(const std::string& text) = 0;
+  // A modal question with Yes and No buttons (the program's title as
+  // caption); true for Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
   // A one-line input dialog; nullopt when cancelled.
   virtual std::optional<std::string> InputQuery(const std::string& title, const std::string& prompt,
                                                 const std::string& initial, int maxLength = 255) = 0;

@@ -13,6 +13,14 @@ Label::Label(QWidget* parent, std::string_view name, std::string_view caption)
 
 std::string Label::Caption() const { return FromQt(text()); }
 
-void Label::SetCaption(std::string_view caption) { setText(ToQt(caption)); }
+void Label::SetCaption(std::string_view caption) {
+  setText(ToQt(caption));
+  if (autoSize_) adjustSize();
+}
+
+void Label::SetAutoSize(bool on) {
+  autoSize_ = on;
+  if (on) adjustSize();
+}
 
 }  // namespace vcl

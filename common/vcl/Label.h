@@ -15,6 +15,11 @@ class Label : public QLabel {
 
   std::string Caption() const;
   void SetCaption(std::string_view caption);
+  // The label takes the width and height of its text at every caption.
+  void SetAutoSize(bool on);
+
+ private:
+  bool autoSize_ = false;
 };
 
 }  // namespace vcl

@@ -30,8 +30,18 @@ class PopupMenu : public QMenu {
   PopupMenu(QWidget* parent, std::string_view name);
 
   MenuItem* AddItem(std::string_view name, std::string_view caption);
-  // The control's context menu becomes this one.
+  // The control's context menu becomes this one, as the platform opens it:
+  // when the right button is released over the control (or a child that
+  // leaves the mouse to it), once the control's own mouse events have run;
+  // and by the keyboard's menu key or Shift+F10 while the control (or such
+  // a child) has the focus. Qt's own menu for the control is never shown.
   void AttachTo(QWidget* control);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void PopupLater(QPoint global);
 };
 
 }  // namespace vcl

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "common/dialog/CurrentFolder.h"
+#include "common/text/MessageText.h"
 #include "common/vcl/FileFilter.h"
 #include "common/vcl/NoStoredSettings.h"
 #include "common/vcl/Strings.h"
@@ -31,10 +32,14 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-void Box(QWidget* owner, const QString& text, const QString& title, QMessageBox::Icon icon) {
-  QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+// Laying out a text of megabytes would hold the program for minutes.
+QString BoxText(const std::string& text) { return ToQt(text::ShortForMessage(text, text::kMessageLength)); }
+
+int Box(QWidget* owner, const std::string& text, const QString& title, QMessageBox::Icon icon,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
+  QMessageBox box(icon, title, BoxText(text), buttons, owner);
   box.setTextFormat(Qt::PlainText);
-  box.exec();
+  return box.exec();
 }
 
 QString ProgramTitle() { return QApplication::applicationDisplayName(); }
@@ -44,15 +49,20 @@ QString ProgramTitle() { return QApplication::applicationDisplayName(); }
 QtDialogService::QtDialogService(QWidget* owner) : owner_(owner) { StoreNoSettings(); }
 
 void QtDialogService::ShowMessage(const std::string& text) {
-  Box(owner_, ToQt(text), ProgramTitle(), QMessageBox::NoIcon);
+  Box(owner_, text, ProgramTitle(), QMessageBox::NoIcon);
 }
 
 void QtDialogService::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
-  Box(owner_, ToQt(text), ToQt(title), QtIcon(icon));
+  Box(owner_, text, ToQt(title), QtIcon(icon));
 }
 
 void QtDialogService::ShowError(const std::string& text) {
-  Box(owner_, ToQt(text), ProgramTitle(), QMessageBox::Critical);
+  Box(owner_, text, ProgramTitle(), QMessageBox::Critical);
+}
+
+bool QtDialogService::AskYesNo(const std::string& text) {
+  return Box(owner_, text, ProgramTitle(), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 std::optional<std::string> QtDialogService::InputQuery(const std::string& title, const std::string& prompt,

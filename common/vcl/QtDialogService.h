@@ -21,6 +21,7 @@ class QtDialogService : public DialogService {
   void ShowMessage(const std::string& text) override;
   void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
   void ShowError(const std::string& text) override;
+  bool AskYesNo(const std::string& text) override;
   std::optional<std::string> InputQuery(const std::string& title, const std::string& prompt,
                                         const std::string& initial, int maxLength = 255) override;
   std::optional<std::string> OpenFile(const FileDialogRequest& request) override;

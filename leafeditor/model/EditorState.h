@@ -42,6 +42,7 @@ struct EditorState {
 
   // --- The leaf library ---
   std::vector<std::string> LeafLibrary;  // the library text, line by line
+  std::string LibraryFile;  // the file the library was last read from or written to, "" for none
   std::vector<Leaf3D> Leaves = std::vector<Leaf3D>(LeafTableCapacity + 1);  // 1..1000
   std::int32_t LeafCount = 0;
   // The "Edit Leaf" list: its entries, its text and the entry chosen (-1 for none).

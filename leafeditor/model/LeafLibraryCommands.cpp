@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
+#include <system_error>
 #include <span>
 
 #include "common/leaf/ParseLeafLibrary.h"
 #include "common/richtext/RichTextFiles.h"
+#include "common/text/MessageText.h"
 #include "common/text/Text.h"
 #include "leafeditor/model/ControlGrid.h"
 #include "leafeditor/model/LeafBlockWriter.h"
@@ -51,6 +54,18 @@ int FirstUnwritablePoint(const EditorState& s, const Point3D& source) {
   return 0;
 }
 
+bool HoldsOtherLeaves(const std::string& path, const std::string& libraryFile) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(path, ignored)) return false;
+  return libraryFile.empty() || !std::filesystem::equivalent(path, libraryFile, ignored);
+}
+
+std::string ReplaceQuestion(const std::string& path) {
+  return "The file " + text::ShortForMessage(path) +
+         " already exists. Saving replaces the leaves now in that file with the leaves of this library. "
+         "Replace it?";
+}
+
 }  // namespace
 
 void SaveToLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSettings& fs) {
@@ -76,16 +91,23 @@ void SaveToLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSetti
 
   FileDialogRequest request;
   request.InitialDir = ".";
-  // Saving the library in memory over a file that was never opened would
-  // lose that file's leaves, so replacing a file is confirmed first.
-  request.ConfirmOverwrite = true;
-  if (const auto path = dialogs.SaveFile(request)) richtext::SaveLinesAsRtf(*path, s.LeafLibrary);
+  const auto path = dialogs.SaveFile(request);
+  if (!path) return;
+  // The library in memory replaces the file whole: the leaves of a file that
+  // is not the library's own would be lost, so the question says so (No
+  // writes nothing).
+  if (HoldsOtherLeaves(*path, s.LibraryFile) && !dialogs.AskYesNo(ReplaceQuestion(*path))) return;
+  richtext::SaveLinesAsRtf(*path, s.LeafLibrary);
+  s.LibraryFile = *path;
 }
 
 void OpenLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSettings& fs) {
   FileDialogRequest request;
   request.InitialDir = ".";
-  if (const auto path = dialogs.OpenFile(request)) s.LeafLibrary = richtext::LoadLinesFromFile(*path);
+  if (const auto path = dialogs.OpenFile(request)) {
+    s.LeafLibrary = richtext::LoadLinesFromFile(*path);
+    s.LibraryFile = *path;
+  }
 
   // An emptied drop-down list shows no text either, also when the parse fails.
   s.ComboBox1Items.clear();

@@ -10,7 +10,9 @@
 // "Save to Leaf Library": shifts the grid so that the source point lies at the
 // origin, asks for the name ("Leaf1" when cancelled), appends the leaf's block
 // to the library, saves the whole library as RTF to the file chosen (nothing
-// when cancelled) and shifts the grid back, also when the save fails. A source
+// when cancelled, or when the user does not want the leaves of a file other
+// than the library's own replaced) and shifts the grid back, also when the
+// save fails. A source
 // point outside the grid, or a point too large to write and read back, is
 // refused with a message before anything changes. No redraw.
 void SaveToLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSettings& fs);

@@ -86,6 +86,8 @@ void TForm1::CreateViewArea() {
   GLView = new TGLControl(Panel2, "GLView");
   vcl::SetAccessibleName(GLView, "Leaf view");
   GLView->setGeometry(Panel2->frameWidth(), Panel2->frameWidth(), 329, 361);
+  // A click or Tab gives the view the focus, so that the keyboard opens its menu.
+  GLView->setFocusPolicy(Qt::StrongFocus);
 
   TrackBar1 = new vcl::TrackBar(this, "TrackBar1", Qt::Vertical);
   vcl::SetAccessibleName(TrackBar1, "Zoom");
@@ -157,7 +159,8 @@ void TForm1::CreateBottomRow() {
   Label1 = MakeLabel(this, "Label1", ">", 9, 377);
   Label1->setFixedWidth(120);
   Label7 = MakeLabel(this, "Label7", "Label7", 128, 376);
-  Label7->setFixedWidth(240);
+  // The whole of the point and its coordinates shows, however long.
+  Label7->SetAutoSize(true);
   Label16 = MakeLabel(this, "Label16", "Edit Leaf", 376, 376);
   ComboBox1 = new vcl::ComboBox(this, "ComboBox1", vcl::ComboStyle::DropDownList);
   vcl::SetAccessibleName(ComboBox1, "Edit Leaf");

@@ -1,6 +1,5 @@
 #include "simulator/ui/TfrmCube.h"
 
-#include <QCursor>
 #include <QVBoxLayout>
 
 #include <GL/gl.h>
@@ -47,6 +46,9 @@ TfrmCube::TfrmCube(SylvoraContext& ctx) : vcl::Form(nullptr, "frmCube"), ctx_(ct
   ShowXYZAxis1 = PopupMenu1->AddItem("ShowXYZAxis1", "Show X-Y-Z Axis");
   Capture1 = PopupMenu1->AddItem("Capture1", "Capture");
   Exit1 = PopupMenu1->AddItem("Exit1", "Exit");
+  // The menu comes after the right button's release is handled, so that a
+  // right-button drag turns the view first.
+  PopupMenu1->AttachTo(Panel1);
 
   CaptureStep = [this] {
     if (ctx_.Form2 != nullptr) ctx_.Form2->Capture().Step();
@@ -77,7 +79,6 @@ TfrmCube::TfrmCube(SylvoraContext& ctx) : vcl::Form(nullptr, "frmCube"), ctx_(ct
   Exit1->OnClick.Connect(g, [this] { Exit1Click(); });
   Panel1->OnContextCreated = [this] { ctx_.Guard.Run([this] { ContextCreated(); }); };
   Panel1->OnFramebufferResized = [this] { ctx_.Guard.Run([this] { FormResize(); }); };
-  Panel1->OnKeyboardMenu = [this](QPoint at) { PopupMenu1->popup(at); };
 
   ctx_.Guard.Run([this] { FormCreate(); });
 }
@@ -173,12 +174,7 @@ void TfrmCube::Panel1MouseMove(vcl::ShiftState shift, int x, int y) {
     ctx_.Form2->SetStatusText("Plant Visualization");
 }
 
-// The pop-up menu comes with the right button's release, after the drag is
-// folded in, so that a right-button drag turns the view first.
-void TfrmCube::Panel1MouseUp(vcl::MouseButton button, vcl::ShiftState, int, int) {
-  ViewerMouseUp(ctx_.State);
-  if (button == vcl::MouseButton::Right) PopupMenu1->popup(QCursor::pos());
-}
+void TfrmCube::Panel1MouseUp(vcl::MouseButton, vcl::ShiftState, int, int) { ViewerMouseUp(ctx_.State); }
 
 void TfrmCube::Panel1DblClick() {
   if (ViewerToggleMaximized(ctx_.State)) {

@@ -1,7 +1,5 @@
 #include "simulator/ui/ViewerPanel.h"
 
-#include <QContextMenuEvent>
-
 #include <GL/gl.h>
 #include <cmath>
 
@@ -34,8 +32,3 @@ void ViewerPanel::resizeGL(int, int) {
 }
 
 void ViewerPanel::paintGL() {}
-
-void ViewerPanel::contextMenuEvent(QContextMenuEvent* e) {
-  e->accept();
-  if (e->reason() != QContextMenuEvent::Mouse && OnKeyboardMenu) OnKeyboardMenu(e->globalPos());
-}

@@ -21,9 +21,6 @@ class ViewerPanel : public QOpenGLWidget {
   std::function<void()> OnContextCreated;
   // After each change of the framebuffer's size, the context current.
   std::function<void()> OnFramebufferResized;
-  // The menu key or Shift+F10 over the panel, at this global position. The
-  // mouse's menu comes with the right button's release instead (MouseUp).
-  std::function<void(QPoint)> OnKeyboardMenu;
 
   bool HasContext() const { return isValid(); }
   // The panel's size in device pixels.
@@ -36,5 +33,4 @@ class ViewerPanel : public QOpenGLWidget {
   void initializeGL() override;
   void resizeGL(int w, int h) override;
   void paintGL() override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
 };

@@ -14,7 +14,7 @@
 class ScriptedDialogService : public DialogService {
  public:
   struct Shown {
-    std::string Kind;  // "message", "box", "error", "input", "open", "save", "color"
+    std::string Kind;  // "message", "box", "error", "question", "input", "open", "save", "color"
     std::string Text;  // message text, input prompt or dialog title
     std::string Title;
   };
@@ -22,6 +22,7 @@ class ScriptedDialogService : public DialogService {
   std::deque<std::optional<std::string>> InputAnswers;
   std::deque<std::optional<std::string>> FileAnswers;
   std::deque<std::optional<RGBColor>> ColorAnswers;
+  std::deque<bool> QuestionAnswers;  // true for Yes
   std::vector<FileDialogRequest> FileRequests;
   // The text each input dialog was preset to, and its length limit, in order.
   std::vector<std::string> InputInitials;
@@ -42,6 +43,23 @@ class ScriptedDialogService : public DialogService {
     Log.push_back({"box", text, title});
   }
   void ShowError(const std::string& text) override { Log.push_back({"error", text, ""}); }
+  bool AskYesNo(const std::string& text) override {
+    Log.push_back({"question", text, ""});
+    if (QuestionAnswers.empty()) {
+      ADD_FAILURE() << "unexpected question: " << text;
+      return false;
+    }
+    const bool yes = QuestionAnswers.front();
+    QuestionAnswers.pop_front();
+    return yes;
+  }
+  // Texts of the questions, in order.
+  std::vector<std::string> Questions() const {
+    std::vector<std::string> out;
+    for (const auto& s : Log)
+      if (s.Kind == "question") out.push_back(s.Text);
+    return out;
+  }
   std::optional<std::string> InputQuery(const std::string& title, const std::string& prompt,
                                         const std::string& initial, int maxLength) override {
     Log.push_back({"input", prompt, title});

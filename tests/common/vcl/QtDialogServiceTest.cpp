@@ -77,6 +77,42 @@ TEST_F(QtDialogServiceTest, ErrorAndMessageBoxesShowTheTextUnderTheProgramsTitle
   EXPECT_EQ((*seen)[2].icon, QMessageBox::Warning);
 }
 
+// A box lays out at most 1000 characters of its text, however long it is.
+TEST_F(QtDialogServiceTest, BoxesShowAtMostTheFirstThousandCharacters) {
+  const std::string longText = "'" + std::string(1'000'000, '9') + "' is not a valid floating point value";
+  const QString shortened = QString(1000, '9').prepend('\'').chopped(1) + "... (1000038 characters)";
+  struct Case {
+    std::string text;
+    QString shown;
+  };
+  const Case cases[] = {{longText, shortened}, {std::string(1000, 'a'), QString(1000, 'a')}};
+  for (const Case& c : cases) {
+    auto shown = std::make_shared<QString>();
+    WhenOpen<QMessageBox>([shown](QMessageBox* box) {
+      *shown = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    service.ShowError(c.text);
+    EXPECT_EQ(*shown, c.shown);
+  }
+}
+
+TEST_F(QtDialogServiceTest, QuestionsAnswerYesOrNo) {
+  QApplication::setApplicationDisplayName("Folimar");
+  for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
+    auto buttons = std::make_shared<QMessageBox::StandardButtons>();
+    auto title = std::make_shared<QString>();
+    WhenOpen<QMessageBox>([=](QMessageBox* box) {
+      *buttons = box->standardButtons();
+      *title = box->windowTitle();
+      box->button(button)->click();
+    });
+    EXPECT_EQ(service.AskYesNo("Replace it?"), button == QMessageBox::Yes);
+    EXPECT_EQ(*buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(*title, "Folimar");
+  }
+}
+
 TEST_F(QtDialogServiceTest, InputBoxGivesTheTypedTextOrNothingWhenCancelled) {
   WhenOpen<QInputDialog>([](QInputDialog* d) {
     auto* edit = d->findChild<QLineEdit*>();

@@ -175,8 +175,13 @@ TEST_F(RichEditTest, ContextMenuIsOurOwnAndItsItemsRunTheirHandlers) {
   newItem->OnClick.Connect(guard, [&] { clicked = true; });
   edit->SetPopupMenu(&menu);
   Show();
+  // The window system asks on the right press: neither Qt's menu nor ours
+  // opens until the release.
   QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 20), edit->viewport()->mapToGlobal(QPoint(20, 20)));
   QApplication::sendEvent(edit->viewport(), &request);
+  QTest::qWait(20);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QTest::mouseRelease(edit->viewport(), Qt::RightButton, {}, QPoint(20, 20));
   ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
   auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_EQ(shown, &menu);
@@ -186,6 +191,17 @@ TEST_F(RichEditTest, ContextMenuIsOurOwnAndItsItemsRunTheirHandlers) {
   shown->close();
   EXPECT_TRUE(clicked);
   EXPECT_EQ(newItem->objectName(), "NewLsystem1");
+
+  // The menu key's request and Shift+F10 open it too.
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(edit, &key);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }));
+  menu.close();
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+  QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }));
+  menu.close();
 }
 
 }  // namespace

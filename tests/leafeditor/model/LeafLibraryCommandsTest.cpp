@@ -108,7 +108,7 @@ TEST_F(LeafLibraryCommandsTest, SavingTheStartUpGridWritesTheWorkedExample) {
   EXPECT_EQ(request.InitialDir, ".");
   EXPECT_EQ(request.Filter, "");
   EXPECT_EQ(request.DefaultExt, "");
-  EXPECT_TRUE(request.ConfirmOverwrite) << "a save never replaces a file without asking";
+  EXPECT_FALSE(request.ConfirmOverwrite) << "the command asks its own question (below)";
 
   EXPECT_EQ(s.LeafLibrary, kWorkedExample);
   const std::string bytes = files::ReadFileBytes(path);
@@ -133,6 +133,37 @@ TEST_F(LeafLibraryCommandsTest, EachSaveAppendsAndWritesTheWholeLibrary) {
   EXPECT_EQ(s.LeafLibrary[49], "Point=0 0 0");
   EXPECT_EQ(richtext::LoadLinesFromFile(PathOf("b.lib")), s.LeafLibrary);
   EXPECT_EQ(richtext::LoadLinesFromFile(PathOf("a.lib")).size(), 33u);
+}
+
+// The library in memory replaces a file whole, so saving over a file asks
+// first, saying that the leaves now in it are replaced.
+TEST_F(LeafLibraryCommandsTest, SavingOverAFileAsksWhetherItsLeavesAreReplaced) {
+  const std::string path = PathOf("other.lib");
+  const std::string question = "The file " + path +
+                               " already exists. Saving replaces the leaves now in that file with the leaves of "
+                               "this library. Replace it?";
+  WriteText("other.lib", "Name=Theirs\n");
+  dialogs.QuestionAnswers = {false};
+  Save(std::string("Mine"), path);
+  EXPECT_EQ(dialogs.Questions(), (Lines{question}));
+  EXPECT_EQ(files::ReadFileBytes(path), "Name=Theirs\n") << "No writes nothing";
+  EXPECT_EQ(s.LeafLibrary.size(), 33u) << "the block stays in the library";
+
+  dialogs.QuestionAnswers = {true};
+  Save(std::string("Mine too"), path);
+  EXPECT_EQ(dialogs.Questions(), (Lines{question, question}));
+  EXPECT_EQ(richtext::LoadLinesFromFile(path), s.LeafLibrary);
+
+  // A new file, a folder, and the file the library was saved to or opened
+  // from last hold no other leaves.
+  Save(std::string("New"), PathOf("new.lib"));
+  Save(std::string("Again"), PathOf("new.lib"));
+  EXPECT_EQ(ErrorOf([&] { Save(std::string("Folder"), folder.string()); }), "Cannot create file " + folder.string());
+  Open(path);
+  Save(std::string("Opened"), (folder / "." / "other.lib").string());
+  EXPECT_EQ(dialogs.Questions().size(), 2u);
+  EXPECT_EQ(richtext::LoadLinesFromFile(PathOf("new.lib")).size(), 132u);
+  EXPECT_EQ(richtext::LoadLinesFromFile(path).size(), 99u);
 }
 
 TEST_F(LeafLibraryCommandsTest, CancellingTheSaveDialogKeepsTheBlockInTheLibraryOnly) {

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "tests/leafeditor/ui/EditorWindowFixture.h"
+#include "tests/support/WindowSystemInput.h"
 
 namespace {
 
@@ -66,6 +67,37 @@ TEST_F(ViewMouse, OtherButtonsTellTheirEventsButTurnNothing) {
   EXPECT_FLOAT_EQ(form->View().RotY, 0);
   EXPECT_FLOAT_EQ(form->View().RotX, 0);
   EXPECT_EQ(Frame(), before);
+}
+
+// The window system's way: Qt asks for the context menu on the right press,
+// but the release is the view's, and the menu comes after it.
+TEST_F(ViewMouse, RightClickWritesUpAndOpensTheMenuOnTheRelease) {
+  window_input::Press(form->GLView, Qt::RightButton, {100, 120});
+  EXPECT_EQ(Label1(), "down: 100, 120");
+  QTest::qWait(20);
+  EXPECT_FALSE(form->PopupMenu1->isVisible());
+  window_input::Release(form->GLView, Qt::RightButton, {104, 121});
+  EXPECT_EQ(Label1(), "up: 104, 121");
+  ASSERT_TRUE(window_input::ShowsSoon(form->PopupMenu1));
+  ASSERT_TRUE(window_input::Close(form->PopupMenu1));
+
+  // Every button's release writes its place.
+  window_input::Press(form->GLView, Qt::MiddleButton, {30, 40});
+  window_input::Release(form->GLView, Qt::MiddleButton, {31, 40});
+  EXPECT_EQ(Label1(), "up: 31, 40");
+  QTest::qWait(20);
+  EXPECT_FALSE(form->PopupMenu1->isVisible());
+}
+
+TEST_F(ViewMouse, TheKeyboardOpensTheMenuOfTheFocusedView) {
+  ASSERT_TRUE(window_input::Focus(form->GLView));
+  window_input::KeyClick(form->GLView, Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(window_input::ShowsSoon(form->PopupMenu1));
+  ASSERT_TRUE(window_input::Close(form->PopupMenu1));
+  ASSERT_TRUE(window_input::Focus(form->GLView));
+  if (!window_input::PressMenuKeyOnDisplay()) GTEST_SKIP() << "no xdotool for the menu key";
+  ASSERT_TRUE(window_input::ShowsSoon(form->PopupMenu1));
+  window_input::Close(form->PopupMenu1);
 }
 
 }  // namespace

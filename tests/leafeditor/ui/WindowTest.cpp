@@ -102,6 +102,26 @@ TEST_F(EditorWindow, PictureButtonsAndTheArrowLabelMoveTheSelection) {
   EXPECT_EQ(form->TrackBar3->Position(), 50) << "the sliders follow the selected point";
 }
 
+// The label has no width of its own: it takes the width of its text.
+TEST_F(EditorWindow, TheSelectedPointsLabelShowsItsWholeText) {
+  // A chosen leaf's points are scaled into the unit range: thirds here.
+  state->LeafLibrary = {"Name=Thirds", "Source=1", "Point=2 2.5 -3", "Point=0 3 0"};
+  dialogs.FileAnswers.push_back(std::nullopt);
+  form->OpenLeafLibrary1->trigger();
+  form->ComboBox1->setCurrentIndex(0);
+  // The first choice moves the sliders, which put the point on their
+  // hundredths; chosen again, the point keeps its own digits.
+  emit form->ComboBox1->activated(0);
+  emit form->ComboBox1->activated(0);
+  const std::string caption = "Control Point : 1 (0.666666666666667,0.833333333333333,-1)";
+  ASSERT_EQ(form->Label7->Caption(), caption);
+  EXPECT_GE(form->Label7->width(), form->Label7->fontMetrics().horizontalAdvance(QString::fromStdString(caption)));
+  EXPECT_EQ(form->Label7->pos(), QPoint(128, 376));
+  form->BitBtn4->click();
+  EXPECT_EQ(form->Label7->Caption(), "Control Point : 2 (0,1,0)");
+  EXPECT_LT(form->Label7->width(), 240) << "and narrows with a shorter text";
+}
+
 TEST_F(EditorWindow, TranslationSlidersMoveTheSelectedPointOnScreen) {
   form->BitBtn3->click();  // point 4 at (-0.33, 0.5)
   QTest::keyClick(form->TrackBar2, Qt::Key_End);

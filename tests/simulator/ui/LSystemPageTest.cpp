@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "tests/simulator/ui/SylvoraFixture.h"
+#include "tests/support/WindowSystemInput.h"
 
 class LSystemPageTest : public SylvoraFixture {
  protected:
@@ -120,6 +121,23 @@ TEST_F(LSystemPageTest, PopupMenuEditsTheEditor) {
   w.RichEdit1->selectAll();
   w.Copy1->trigger();
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("     Axiom=IPlant{\n     Iterations=1\n"));
+}
+
+// Through the window system, as a user opens it: on the right button's
+// release, and by Shift+F10 in the focused editor.
+TEST_F(LSystemPageTest, PopupMenuOpensOnTheReleaseAndByTheKeyboard) {
+  TForm2& w = form2();
+  QWidget* text = w.RichEdit1->viewport();
+  window_input::Press(text, Qt::RightButton, {30, 30});
+  QTest::qWait(20);
+  EXPECT_FALSE(w.PopupMenu1->isVisible());
+  window_input::Release(text, Qt::RightButton, {30, 30});
+  ASSERT_TRUE(window_input::ShowsSoon(w.PopupMenu1));
+  ASSERT_TRUE(window_input::Close(w.PopupMenu1));
+  ASSERT_TRUE(window_input::Focus(w.RichEdit1));
+  window_input::KeyClick(w.RichEdit1, Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(window_input::ShowsSoon(w.PopupMenu1));
+  ASSERT_TRUE(window_input::Close(w.PopupMenu1));
 }
 
 TEST_F(LSystemPageTest, MovingOverAPageOrAnEditorNamesIt) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/simulator/ui/ViewerFixture.h"
+#include "tests/support/WindowSystemInput.h"
 
 class ViewerMouseTest : public ViewerFixture {
  protected:
@@ -91,8 +92,28 @@ TEST_F(ViewerMouseTest, RightReleaseOpensThePopUpMenu) {
   EXPECT_FALSE(cube().PopupMenu1->isVisible());  // the drag turns the view first
   Release(Qt::RightButton, {80, 60});
   EXPECT_FLOAT_EQ(state().RotY, 10);
-  QTRY_VERIFY(cube().PopupMenu1->isVisible());
-  cube().PopupMenu1->close();
+  ASSERT_TRUE(window_input::ShowsSoon(cube().PopupMenu1));
+  ASSERT_TRUE(window_input::Close(cube().PopupMenu1));
+
+  // The window system's way asks for the menu on the press; it still comes
+  // with the release.
+  window_input::Press(panel(), Qt::RightButton, {60, 60});
+  QTest::qWait(20);
+  EXPECT_FALSE(cube().PopupMenu1->isVisible());
+  window_input::Release(panel(), Qt::RightButton, {60, 60});
+  ASSERT_TRUE(window_input::ShowsSoon(cube().PopupMenu1));
+  ASSERT_TRUE(window_input::Close(cube().PopupMenu1));
+}
+
+TEST_F(ViewerMouseTest, TheKeyboardOpensThePopUpMenu) {
+  ASSERT_TRUE(window_input::Focus(panel()));
+  window_input::KeyClick(panel(), Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(window_input::ShowsSoon(cube().PopupMenu1));
+  ASSERT_TRUE(window_input::Close(cube().PopupMenu1));
+  ASSERT_TRUE(window_input::Focus(panel()));
+  if (!window_input::PressMenuKeyOnDisplay()) GTEST_SKIP() << "no xdotool for the menu key";
+  ASSERT_TRUE(window_input::ShowsSoon(cube().PopupMenu1));
+  window_input::Close(cube().PopupMenu1);
 }
 
 TEST_F(ViewerMouseTest, DoubleClicksMaximiseAndRestore) {

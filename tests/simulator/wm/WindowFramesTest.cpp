@@ -18,7 +18,7 @@ TEST_F(WindowFramesTest, TheThreeWindowsFitOnTheScreen) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return cube().frameGeometry().height() > cube().height(); }, 20000));
   const int mainBottom = form1().frameGeometry().bottom();
   // The placement follows the frames as the window manager reports them.
-  QTest::qWaitFor([&] { return cube().frameGeometry().bottom() == screen.bottom(); }, 5000);
+  (void)QTest::qWaitFor([&] { return cube().frameGeometry().bottom() == screen.bottom(); }, 5000);
   EXPECT_EQ(form2().frameGeometry().top(), mainBottom + 1);
   EXPECT_EQ(cube().frameGeometry().bottom(), screen.bottom());
 
