@@ -29,4 +29,27 @@ char Cp1252FromUnicode(long codePoint) {
   return '?';
 }
 
+std::string Utf8FromCp1252(std::string_view cp1252) {
+  std::string out;
+  out.reserve(cp1252.size());
+  for (const char c : cp1252) {
+    const auto byte = static_cast<unsigned char>(c);
+    long code = byte;
+    for (const auto& [unicode, high] : kHighBlock) {
+      if (high == byte) code = unicode;
+    }
+    if (code < 0x80) {
+      out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+  }
+  return out;
+}
+
 }  // namespace richtext
