@@ -2,6 +2,7 @@
 
 #include "common/richtext/Cp1252.h"
 #include "common/text/Text.h"
+#include "simulator/model/ViewerCommands.h"
 
 namespace capture {
 
@@ -37,8 +38,7 @@ void CaptureSession::StopCapture() { s_.Capturing = false; }
 
 bool CaptureSession::Rearm() {
   if (!objects_) return false;
-  s_.PlantTime = static_cast<double>(s_.CaptureStartFrame) - 1;
-  s_.Capturing = true;
+  ViewerRearmCapture(s_);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "common/vcl/ComboBox.h"
 #include "common/vcl/Edit.h"
 #include "common/vcl/Form.h"
+#include "common/vcl/Gauge.h"
 #include "common/vcl/Image.h"
 #include "common/vcl/Label.h"
 #include "common/vcl/PageControl.h"
@@ -32,6 +34,7 @@
 #include "common/vcl/StatusBar.h"
 #include "common/vcl/TrackBar.h"
 #include "common/vcl/UpDown.h"
+#include "simulator/capture/CaptureSession.h"
 #include "simulator/model/ShapeControls.h"
 #include "simulator/ui/ResultBox.h"
 #include "simulator/ui/SylvoraContext.h"
@@ -239,9 +242,28 @@ class TForm2 : public vcl::Form {
   void BitBtn8Click();
   void BitBtn12Click();
   void BitBtn13Click();
-  QGroupBox* CaptureGroup = nullptr;   // "Capture Image"
+
+  // --- "Capture Image" group of the "Animation" page (WorkbenchCaptureGroup.cpp) ---
+  QGroupBox* CaptureGroup = nullptr;
   vcl::RadioButton* RadioButton11 = nullptr;  // "Jpeg Format"
   vcl::RadioButton* RadioButton12 = nullptr;  // "Gif Format (256 Colors)"
+  vcl::SpinEdit* SpinEdit7 = nullptr;   // "Start Frame"
+  vcl::SpinEdit* SpinEdit8 = nullptr;   // "End Frame"
+  vcl::SpinEdit* SpinEdit11 = nullptr;  // "Animation Delay(x10 mS)"
+  vcl::SpinEdit* SpinEdit13 = nullptr;  // colour bits, between "for" and "Bits"
+  vcl::SpinEdit* SpinEdit12 = nullptr;  // "Jpeg Compression (%)"
+  vcl::Button* BitBtn10 = nullptr;      // "Capture Now"
+  vcl::Button* BitBtn11 = nullptr;      // "Stop Capture"
+  vcl::Gauge* Gauge1 = nullptr;         // "Capture Progress"
+  vcl::Image* Image8 = nullptr;         // the last grabbed frame
+  // The capture that "Capture Now" arms; the viewer's frame runs its step and
+  // its pop-up item "Capture" re-arms it.
+  capture::CaptureSession& Capture() { return *capture_; }
+
+  void BitBtn10Click();
+  void BitBtn11Click();
+  void RadioButton11Click();
+  void RadioButton12Click();
 
   // --- "Material" page (WorkbenchMaterialPage.cpp) ---
   vcl::Panel* Panel7 = nullptr;
@@ -323,6 +345,7 @@ class TForm2 : public vcl::Form {
   void BuildComponentPage();
   void BuildParameterPage();
   void BuildAnimationPage();
+  void BuildCaptureGroup(int top);
   void BuildMaterialPage();
   void BuildTextEditorPage();
   void BuildHelpPage();
@@ -344,4 +367,7 @@ class TForm2 : public vcl::Form {
 
   SylvoraContext& ctx_;
   std::array<vcl::PageControl*, 8> pageControls_{};
+  std::unique_ptr<capture::CaptureWindows> captureWindows_;
+  std::unique_ptr<capture::CaptureFiles> captureFiles_;
+  std::unique_ptr<capture::CaptureSession> capture_;
 };

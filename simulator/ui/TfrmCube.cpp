@@ -50,8 +50,11 @@ TfrmCube::TfrmCube(SylvoraContext& ctx) : vcl::Form(nullptr, "frmCube"), ctx_(ct
   // right-button drag turns the view first.
   PopupMenu1->AttachTo(Panel1);
 
+  CaptureStep = [this] {
+    if (ctx_.Form2 != nullptr) ctx_.Form2->Capture().Step();
+  };
   port_ = std::make_unique<ViewerFramePort>(
-      ctx_.State, Font, *this, *Panel1, [this] { return TimeBar(); }, CaptureStep);
+      ctx_.State, Font, *this, *Panel1, [this] { return TimeBar(); }, CaptureStep, presented_);
 
   frameTimer_.setSingleShot(true);
   connect(&frameTimer_, &QTimer::timeout, this, [this] { FrameTick(); });
@@ -180,7 +183,19 @@ void TfrmCube::ResetClick() { ViewerReset(ctx_.State); }
 
 void TfrmCube::ShowXYZAxis1Click() { ViewerToggleAxes(ctx_.State); }
 
-void TfrmCube::Capture1Click() { ViewerRearmCapture(ctx_.State); }
+// Without the objects of a "Capture Now" (none yet, or a capture completed)
+// there is nothing to re-arm.
+void TfrmCube::Capture1Click() {
+  if (ctx_.Form2 != nullptr && ctx_.Form2->Capture().Rearm()) KeepPresentedFrame();
+}
+
+const RgbImage& TfrmCube::GrabViewerBitmap() {
+  return presented_.Grab(Panel1->PixelWidth(), Panel1->PixelHeight());
+}
+
+void TfrmCube::KeepPresentedFrame() {
+  if (MakeCurrent()) presented_.Keep(*Panel1);
+}
 
 void TfrmCube::Exit1Click() {
   ViewerExit(ctx_.State);

@@ -15,6 +15,7 @@
 #include "common/vcl/Mouse.h"
 #include "common/vcl/PopupMenu.h"
 #include "common/vcl/Timer.h"
+#include "simulator/ui/PresentedFrame.h"
 #include "simulator/ui/SylvoraContext.h"
 #include "simulator/ui/ViewerPanel.h"
 
@@ -43,8 +44,15 @@ class TfrmCube : public vcl::Form {
   BitmapFont Font;  // the axis letters, built in the viewer's context
 
   // Per frame, after the plant time has advanced and before the frame is
-  // shown, with the context current. Empty until frames are captured.
+  // shown, with the context current: the workbench's capture step.
   std::function<void()> CaptureStep;
+
+  // The grab of the panel as the last frame presented it: (W - 5) x (H - 5)
+  // of a panel W x H; empty for a panel below 6 pixels either way.
+  const RgbImage& GrabViewerBitmap();
+  // Takes the frame that the panel shows now as the one presented, for a
+  // capture being armed between frames.
+  void KeepPresentedFrame();
 
   // Makes the program's one rendering context current, for the workbench's
   // texture loading and shape preparation too. The context exists from the
@@ -85,5 +93,6 @@ class TfrmCube : public vcl::Form {
 
   SylvoraContext& ctx_;
   QTimer frameTimer_;
+  PresentedFrame presented_;
   std::unique_ptr<ViewerFramePort> port_;
 };

@@ -12,17 +12,19 @@
 #include "simulator/render/GroundDrawing.h"
 #include "simulator/render/PlantDrawing.h"
 #include "simulator/render/ViewSetup.h"
+#include "simulator/ui/PresentedFrame.h"
 #include "simulator/ui/ViewerPanel.h"
 
 ViewerFramePort::ViewerFramePort(SimulationState& s, const BitmapFont& font, QWidget& window,
                                  ViewerPanel& panel, std::function<vcl::TrackBar*()> timeBar,
-                                 const std::function<void()>& captureStep)
+                                 const std::function<void()>& captureStep, PresentedFrame& presented)
     : s_(s),
       font_(font),
       window_(window),
       panel_(panel),
       timeBar_(std::move(timeBar)),
-      captureStep_(captureStep) {}
+      captureStep_(captureStep),
+      presented_(presented) {}
 
 void ViewerFramePort::ClearAndLoadView() {
   ClearFrame(s_);
@@ -52,4 +54,7 @@ void ViewerFramePort::SetTimeBarMaximum(std::int32_t maximum) {
   if (vcl::TrackBar* bar = timeBar_ ? timeBar_() : nullptr) bar->SetMax(maximum);
 }
 
-void ViewerFramePort::SwapBuffers() { panel_.Present(); }
+void ViewerFramePort::SwapBuffers() {
+  if (s_.Capturing) presented_.Keep(panel_);
+  panel_.Present();
+}

@@ -14,14 +14,17 @@
 namespace vcl {
 class TrackBar;
 }
+class PresentedFrame;
 class ViewerPanel;
 
 class ViewerFramePort : public FramePort {
  public:
   // `timeBar` finds the time bar at each frame (nullptr: the frame sets no
-  // maximum); `captureStep` may be empty.
+  // maximum); `captureStep` may be empty. While a capture is armed each
+  // frame is kept in `presented` as it goes to the screen.
   ViewerFramePort(SimulationState& s, const BitmapFont& font, QWidget& window, ViewerPanel& panel,
-                  std::function<vcl::TrackBar*()> timeBar, const std::function<void()>& captureStep);
+                  std::function<vcl::TrackBar*()> timeBar, const std::function<void()>& captureStep,
+                  PresentedFrame& presented);
 
   void ClearAndLoadView() override;
   void DrawGround() override;
@@ -41,4 +44,5 @@ class ViewerFramePort : public FramePort {
   ViewerPanel& panel_;
   std::function<vcl::TrackBar*()> timeBar_;
   const std::function<void()>& captureStep_;
+  PresentedFrame& presented_;
 };

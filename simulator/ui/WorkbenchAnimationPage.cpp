@@ -113,14 +113,7 @@ void TForm2::BuildAnimationPage() {
   BitBtn13 = new vcl::Button(Panel6, "BitBtn13", "Pause");
   BitBtn13->setGeometry(kLeft + kTimeBarWidth + 50, 426, 44, 26);
 
-  CaptureGroup = new QGroupBox("Capture Image", Panel6);
-  vcl::SetName(CaptureGroup, "CaptureGroup");
-  CaptureGroup->setGeometry(8, 480, 462, 220);
-  RadioButton11 = new vcl::RadioButton(CaptureGroup, "RadioButton11", "Jpeg Format");
-  RadioButton11->setGeometry(8, 24, 180, 20);
-  RadioButton12 = new vcl::RadioButton(CaptureGroup, "RadioButton12", "Gif Format (256 Colors)");
-  RadioButton12->setGeometry(8, 46, 180, 20);
-  RadioButton11->SetChecked(true);
+  BuildCaptureGroup(480);
 
   vcl::Guard& guard = ctx_.Guard;
   const auto connect = [this, &guard](vcl::TrackBar* bar, void (TForm2::*handler)()) {

@@ -106,7 +106,13 @@ TEST_F(ViewerLoopTest, PopUpCommandsSetTheView) {
   EXPECT_TRUE(state().ShowAxes);
   EXPECT_EQ(cube().ShowXYZAxis1->Caption(), "Show X-Y-Z Axis");
 
-  state().CaptureStartFrame = 20;
+  // "Capture" re-arms the capture of the last "Capture Now", here stopped.
+  form2().SpinEdit7->SetValue(20);
+  form2().SpinEdit8->SetValue(30);
+  dialogs->InputAnswers.push_back("PlantCap1");
+  form2().BitBtn10->click();
+  form2().BitBtn11->click();
+  ASSERT_FALSE(state().Capturing);
   cube().Capture1->trigger();
   EXPECT_EQ(state().PlantTime, 19);
   EXPECT_TRUE(state().Capturing);
