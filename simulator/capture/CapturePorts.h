@@ -30,7 +30,7 @@ class CaptureFiles {
   virtual void MakeFolder(const std::string& path) = 0;
   virtual void SaveBitmap(const std::string& path, const RgbImage& frame) = 0;
   virtual void SaveJpeg(const std::string& path, const RgbImage& frame, int quality) = 0;
-  virtual void SaveGif(const std::string& path, const RgbImage& frame) = 0;
+  virtual void SaveGif(const std::string& path, const GifFrame& frame) = 0;
   virtual void SaveAnimation(const std::string& path, const GifAnimation& animation) = 0;
 };
 
@@ -42,7 +42,7 @@ class DiskCaptureFiles : public CaptureFiles {
   void MakeFolder(const std::string& path) override;
   void SaveBitmap(const std::string& path, const RgbImage& frame) override;
   void SaveJpeg(const std::string& path, const RgbImage& frame, int quality) override;
-  void SaveGif(const std::string& path, const RgbImage& frame) override;
+  void SaveGif(const std::string& path, const GifFrame& frame) override;
   void SaveAnimation(const std::string& path, const GifAnimation& animation) override;
 };
 

@@ -1,5 +1,7 @@
 #include "simulator/capture/CaptureSession.h"
 
+#include <utility>
+
 #include "common/richtext/Cp1252.h"
 #include "common/text/Text.h"
 #include "simulator/model/ViewerCommands.h"
@@ -65,10 +67,14 @@ void CaptureSession::CaptureFrame(double t) {
   files_.SaveBitmap(InFolder("Picture.bmp"), frame);
   if (s_.JpegFormat) files_.SaveJpeg(FramePath("Picture", t, ".jpg"), frame, windows_.JpegQuality());
   if (s_.GifFormat) {
-    files_.SaveGif(FramePath("Pict", t, ".GIF"), frame);
-    if (t == s_.CaptureStartFrame) files_.SaveGif(InFolder("Plant.gif"), frame);
+    // Reduced and encoded once for its files and the animation.
+    GifFrame encoded(frame);
+    files_.SaveGif(FramePath("Pict", t, ".GIF"), encoded);
+    if (t == s_.CaptureStartFrame) files_.SaveGif(InFolder("Plant.gif"), encoded);
+    objects_->Animation.AddFrame(std::move(encoded), windows_.AnimationDelay());
+  } else {
+    objects_->Animation.AddFrame(frame, windows_.AnimationDelay());
   }
-  objects_->Animation.AddFrame(frame, windows_.AnimationDelay());
 
   const long double s = s_.CaptureStartFrame;
   const long double e = s_.CaptureEndFrame;

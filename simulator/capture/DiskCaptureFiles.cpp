@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "common/files/Files.h"
 #include "common/text/SystemError.h"
 #include "simulator/capture/CapturePorts.h"
 #include "simulator/capture/JpegWriter.h"
@@ -45,7 +46,9 @@ void DiskCaptureFiles::SaveJpeg(const std::string& path, const RgbImage& frame, 
   capture::SaveJpeg(path, frame, quality);
 }
 
-void DiskCaptureFiles::SaveGif(const std::string& path, const RgbImage& frame) { SaveSingleFrameGif(path, frame); }
+void DiskCaptureFiles::SaveGif(const std::string& path, const GifFrame& frame) {
+  files::WriteFileReplacing(path, frame.SingleFrameFile());
+}
 
 void DiskCaptureFiles::SaveAnimation(const std::string& path, const GifAnimation& animation) {
   animation.Save(path);

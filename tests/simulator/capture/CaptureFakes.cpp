@@ -39,7 +39,9 @@ void RecordingFiles::SaveJpeg(const std::string& path, const RgbImage&, int qual
   Record("jpg", path, quality);
 }
 
-void RecordingFiles::SaveGif(const std::string& path, const RgbImage& frame) { Record("gif", path, GreyOf(frame)); }
+void RecordingFiles::SaveGif(const std::string& path, const capture::GifFrame& frame) {
+  Record("gif", path, frame.Width());
+}
 
 void RecordingFiles::SaveAnimation(const std::string& path, const capture::GifAnimation& animation) {
   Record("animation", path, animation.FrameCount());

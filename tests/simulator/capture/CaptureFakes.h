@@ -40,7 +40,7 @@ class RecordingFiles : public capture::CaptureFiles {
   struct Written {
     std::string Kind;  // "bmp", "jpg", "gif", "animation"
     std::string Name;
-    int Detail = 0;    // JPEG quality, frames of an animation, grey of a picture
+    int Detail = 0;    // grey of a bitmap, JPEG quality, width of a GIF, frames of an animation
     friend bool operator==(const Written&, const Written&) = default;
     friend void PrintTo(const Written& w, std::ostream* os) { *os << w.Kind << " " << w.Name << " " << w.Detail; }
   };
@@ -52,7 +52,7 @@ class RecordingFiles : public capture::CaptureFiles {
   void MakeFolder(const std::string& path) override;
   void SaveBitmap(const std::string& path, const RgbImage& frame) override;
   void SaveJpeg(const std::string& path, const RgbImage& frame, int quality) override;
-  void SaveGif(const std::string& path, const RgbImage& frame) override;
+  void SaveGif(const std::string& path, const capture::GifFrame& frame) override;
   void SaveAnimation(const std::string& path, const capture::GifAnimation& animation) override;
 
   std::vector<std::string> Names() const;

@@ -178,13 +178,14 @@ TEST_F(CaptureSessionTest, GifFormatWritesOneFrameFilesAndAOneFramePlantGifAtThe
   CaptureNow(2, 3);
   FramesUntilDisarmed();
   const int g1 = FakeWindows::Shade(1), g2 = FakeWindows::Shade(2), g3 = FakeWindows::Shade(3);
+  const int w = windows.GrabWidth;
   EXPECT_EQ(files.Files, (std::vector<Written>{{"bmp", "Picture.bmp", g1},
-                                                {"gif", "Pict2.GIF", g1},
-                                                {"gif", "Plant.gif", g1},
+                                                {"gif", "Pict2.GIF", w},
+                                                {"gif", "Plant.gif", w},
                                                 {"bmp", "Picture.bmp", g2},
-                                                {"gif", "Pict2.5.GIF", g2},
+                                                {"gif", "Pict2.5.GIF", w},
                                                 {"bmp", "Picture.bmp", g3},
-                                                {"gif", "Pict3.GIF", g3},
+                                                {"gif", "Pict3.GIF", w},
                                                 {"animation", "Plant.gif", 3}}));
   capture::RadioButton11Click(s, true);
   EXPECT_TRUE(s.JpegFormat);
