@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "common/files/Files.h"
+#include "common/text/MessageText.h"
 #include "common/text/SystemError.h"
 #include "simulator/capture/CapturePorts.h"
 #include "simulator/capture/JpegWriter.h"
@@ -11,14 +12,6 @@
 namespace capture {
 
 namespace {
-
-// A message shows at most about 100 characters of a path: its end, which
-// names the folder.
-std::string Shown(const std::string& path) {
-  constexpr std::size_t kShown = 100;
-  if (path.size() <= kShown) return path;
-  return "..." + path.substr(path.size() - (kShown - 3));
-}
 
 bool IsFolder(const std::string& path) {
   struct stat st {};
@@ -35,9 +28,9 @@ bool Exists(const std::string& path) {
 void DiskCaptureFiles::MakeFolder(const std::string& path) {
   if (IsFolder(path)) return;
   if (Exists(path))
-    throw SystemError("Cannot create folder " + Shown(path) + ": a file of that name is in the way");
+    throw SystemError("Cannot create folder " + text::ShortForMessage(path) + ": a file of that name is in the way");
   if (::mkdir(path.c_str(), 0777) != 0 && !(errno == EEXIST && IsFolder(path)))
-    throw SystemError("Cannot create folder " + Shown(path));
+    throw SystemError("Cannot create folder " + text::ShortForMessage(path));
 }
 
 void DiskCaptureFiles::SaveBitmap(const std::string& path, const RgbImage& frame) { SaveBitmap24(path, frame); }

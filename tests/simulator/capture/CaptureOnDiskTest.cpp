@@ -132,15 +132,14 @@ TEST_F(CaptureOnDiskTest, CaptureFolderIsMadeOneLevelDeepOrReported) {
   }
 }
 
-TEST_F(CaptureOnDiskTest, MessageOfALongFolderShowsItsEndOnly) {
-  const std::string name(300, 'x');
+TEST_F(CaptureOnDiskTest, MessageOfALongFolderQuotesItsBeginningOnly) {
+  const std::string path = (folder_ / "missing" / std::string(300, 'x')).string();
   try {
-    disk.MakeFolder((folder_ / "missing" / name).string());
+    disk.MakeFolder(path);
     ADD_FAILURE() << "made";
   } catch (const SystemError& e) {
-    const std::string text = e.what();
-    EXPECT_LT(text.size(), 140u);
-    EXPECT_EQ(text.substr(text.size() - 10), std::string(10, 'x'));
+    EXPECT_EQ(std::string(e.what()), "Cannot create folder " + path.substr(0, 100) + "... (" +
+                                         std::to_string(path.size()) + " characters)");
   }
 }
 
