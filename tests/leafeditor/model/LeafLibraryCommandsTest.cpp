@@ -191,6 +191,7 @@ TEST_F(LeafLibraryCommandsTest, AFailingSaveReportsItKeepsTheBlockAndShiftsBack)
   // library file stays as it was.
   WriteText("old.lib", "Name=Old\n");
   const std::string old = PathOf("old.lib");
+  dialogs.QuestionAnswers = {true};  // replace the file that is not the library's own
   EXPECT_TRUE(PassesUnderFileSizeLimit(100, [&] {
     return ErrorOf([&] { Save(std::string("Big"), old); }) == "Failed to Save Stream";
   }));
