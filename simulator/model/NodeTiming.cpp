@@ -32,6 +32,12 @@ std::span<const int> ChildLists::Of(int node) const {
 int UsedNodeCount(const SimulationState& s) { return std::clamp(s.NodeCount, 0, MaxNodes); }
 
 ChildLists PreparePlantFrame(SimulationState& s) {
+  ChildLists lists;
+  PreparePlantFrame(s, lists);
+  return lists;
+}
+
+void PreparePlantFrame(SimulationState& s, ChildLists& lists) {
   s.NodeLength = s.Sliders.TrackBar19 / 100.0;
   s.PetioleLength = s.Sliders.TrackBar22 / 100.0;
   s.NodeDiameter = s.Sliders.TrackBar20 / 10.0;
@@ -53,13 +59,13 @@ ChildLists PreparePlantFrame(SimulationState& s) {
     const int p = s.Nodes[n].Parent;
     return p >= 1 && p <= count ? p : 0;
   };
-  ChildLists lists;
   lists.first_.assign(count + 2, 0);
   for (int n = 2; n <= count; ++n)
     if (const int p = parentOf(n)) ++lists.first_[p + 1];
   for (int n = 1; n <= count; ++n) lists.first_[n + 1] += lists.first_[n];
   lists.items_.resize(lists.first_[count + 1]);
-  std::vector<int> filled(lists.first_.begin(), lists.first_.end() - 1);
+  lists.filled_.assign(lists.first_.begin(), lists.first_.end() - 1);
+  std::vector<int>& filled = lists.filled_;
   for (int n = 2; n <= count; ++n) {
     const int p = parentOf(n);
     if (p == 0) continue;
@@ -67,5 +73,4 @@ ChildLists PreparePlantFrame(SimulationState& s) {
     PlantNode& parent = s.Nodes[p];
     if (parent.ChildCount < MaxChildren) parent.Children[++parent.ChildCount] = n;
   }
-  return lists;
 }

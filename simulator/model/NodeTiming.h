@@ -19,15 +19,17 @@ void InitNodeTiming(SimulationState& s, int node);
 double NodeAge(const PlantNode& node, double t);
 
 // Every node's children in increasing node number, all of them: a node may
-// have more children than its ten slots hold.
+// have more children than its ten slots hold. Refilled for each frame, the
+// lists keep their storage, so a warm frame allocates nothing.
 class ChildLists {
  public:
   std::span<const int> Of(int node) const;
 
  private:
-  friend ChildLists PreparePlantFrame(SimulationState& s);
+  friend void PreparePlantFrame(SimulationState& s, ChildLists& lists);
   std::vector<int> first_;  // node n's children are items_[first_[n] .. first_[n + 1])
   std::vector<int> items_;
+  std::vector<int> filled_;  // working list: the next free item of each node
 };
 
 // NodeLength, PetioleLength and NodeDiameter from their sliders' mirrors;
@@ -37,6 +39,8 @@ class ChildLists {
 // in no list. The slots of a node take its first ten children and ChildCount
 // counts those; the returned lists hold every child.
 ChildLists PreparePlantFrame(SimulationState& s);
+// The same into lists kept from an earlier frame.
+void PreparePlantFrame(SimulationState& s, ChildLists& lists);
 
 // NodeCount limited to the table.
 int UsedNodeCount(const SimulationState& s);

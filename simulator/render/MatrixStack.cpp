@@ -21,6 +21,11 @@ MatrixStack::MatrixStack(const Matrix4& base) {
   matrices_.push_back(base);
 }
 
+void MatrixStack::Reset(const Matrix4& base) {
+  matrices_.clear();
+  matrices_.push_back(base);
+}
+
 void MatrixStack::Push() { matrices_.push_back(matrices_.back()); }
 
 void MatrixStack::Pop() {

@@ -16,6 +16,9 @@ class MatrixStack {
  public:
   explicit MatrixStack(const Matrix4& base);
 
+  // Only the base is left, the storage kept for the next frame.
+  void Reset(const Matrix4& base);
+
   void Push();
   // The base matrix is never popped.
   void Pop();

@@ -79,14 +79,20 @@ void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matri
   matrices.Pop();
 }
 
-void DrawPlant(SimulationState& s, double t) {
+void DrawPlant(SimulationState& s, double t, PlantFrameLists& lists) {
   glPushMatrix();
   Matrix4 view{};
   glGetFloatv(GL_MODELVIEW_MATRIX, view.data());
-  MatrixStack matrices(view);
+  MatrixStack& matrices = lists.Matrices;
+  matrices.Reset(view);
   matrices.Scale(s.PlantScale, s.PlantScale, s.PlantScale);
   matrices.Translate(0, -5, 0);
-  const ChildLists children = PreparePlantFrame(s);
-  if (UsedNodeCount(s) >= 1) DrawNode(s, children, matrices, 1, t);
+  PreparePlantFrame(s, lists.Children);
+  if (UsedNodeCount(s) >= 1) DrawNode(s, lists.Children, matrices, 1, t);
   glPopMatrix();
+}
+
+void DrawPlant(SimulationState& s, double t) {
+  PlantFrameLists lists;
+  DrawPlant(s, t, lists);
 }

@@ -13,9 +13,18 @@
 #include "simulator/model/SimulationState.h"
 #include "simulator/render/MatrixStack.h"
 
+// The working lists of the drawing. Kept by the viewer from frame to frame,
+// so that a warm frame allocates nothing.
+struct PlantFrameLists {
+  ChildLists Children;
+  MatrixStack Matrices{IdentityMatrix()};
+};
+
 // Prepares the node table for this frame (PreparePlantFrame) and draws the
 // plant from node 1 scaled by PlantScale and lowered by 5 units. An empty
 // table draws nothing. Re-seeds the random generator at every node.
+void DrawPlant(SimulationState& s, double t, PlantFrameLists& lists);
+// The same with lists made for this frame alone.
 void DrawPlant(SimulationState& s, double t);
 
 // Node n and its subtree at plant time t, in the frame on top of `matrices`,

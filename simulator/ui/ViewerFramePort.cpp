@@ -39,7 +39,7 @@ void ViewerFramePort::SetCaption(const std::string& caption) { window_.setWindow
 
 void ViewerFramePort::SpinPlant(float degrees) { glRotatef(degrees, 0, 1, 0); }
 
-void ViewerFramePort::DrawPlant(double plantTime) { ::DrawPlant(s_, plantTime); }
+void ViewerFramePort::DrawPlant(double plantTime) { ::DrawPlant(s_, plantTime, plantLists_); }
 
 void ViewerFramePort::CaptureStep() {
   if (captureStep_) captureStep_();

@@ -10,6 +10,7 @@
 #include "common/glfont/BitmapFont.h"
 #include "simulator/model/FrameLoop.h"
 #include "simulator/model/SimulationState.h"
+#include "simulator/render/PlantDrawing.h"
 
 namespace vcl {
 class TrackBar;
@@ -45,4 +46,5 @@ class ViewerFramePort : public FramePort {
   std::function<vcl::TrackBar*()> timeBar_;
   const std::function<void()>& captureStep_;
   PresentedFrame& presented_;
+  PlantFrameLists plantLists_;
 };
