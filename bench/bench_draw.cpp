@@ -1,22 +1,28 @@
 // One frame of a 5000-organ plant with its leaves and flowers at 1024 x 768:
-// the plain drawing against the viewer's own, timed in the same run, and how
-// far their pictures differ.
-#include <benchmark/benchmark.h>
-
+// the plain drawing against the viewer's own, and how far their pictures
+// differ. Each drawing runs in a child process of its own, so that the plain
+// drawing's allocations leave ours an allocator as it would find it in the
+// viewer; the parent asks them for frames in turn, so that a busy machine
+// slows both alike, and takes medians.
 #include <QGuiApplication>
+#include <QOpenGLContext>
 
 #include <GL/gl.h>
+#include <GL/glext.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "bench/BenchPlant.h"
 #include "bench/BenchScene.h"
 #include "bench/FrameComparison.h"
-#include "tests/support/OffscreenCanvas.h"
 #include "bench/PlainPlantDrawing.h"
 #include "simulator/render/PlantDrawing.h"
 #include "simulator/render/ViewSetup.h"
@@ -27,32 +33,136 @@ constexpr int kWidth = 1024, kHeight = 768;
 // Shared geometry rounds a little differently from geometry made per segment.
 constexpr int kToleranceLevels = 3;
 constexpr double kMostDifferingShare = 0.01;
-// A plain frame takes about a second: enough of them to even out a busy machine.
-constexpr double kSeconds = 5;
+constexpr int kDefaultRounds = 7;
 
-using PlantDrawing = void (*)(SimulationState&, double);
+enum class Drawing { Plain, Ours };
+const char* Name(Drawing d) { return d == Drawing::Plain ? "plain" : "ours"; }
 
-void DrawOurPlant(SimulationState& s, double t) { DrawPlant(s, t); }
-
-struct Scene {
-  OffscreenCanvas& canvas;
-  SimulationState& state;
-
-  void Frame(PlantDrawing draw) {
-    ClearFrame(state);
-    ApplyViewTransform(state);
-    draw(state, kBenchPlantTime);
-    glFinish();
-  }
+struct FrameReport {
+  double Milliseconds = 0;
+  long long Triangles = 0;
 };
 
-double Milliseconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
+bool WriteAll(int fd, const void* data, std::size_t size) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = write(fd, p, size);
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
-void TimeFrames(benchmark::State& bm, Scene& scene, PlantDrawing draw) {
-  for (auto _ : bm) scene.Frame(draw);
+bool ReadAll(int fd, void* data, std::size_t size) {
+  char* p = static_cast<char*>(data);
+  while (size > 0) {
+    const ssize_t n = read(fd, p, size);
+    if (n <= 0) return false;
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
 }
+
+// The child: one drawing, a frame for each 'f' (its time and the triangles
+// sent), a frame and its picture for each 'p', until its pipe closes.
+int RunDrawer(Drawing which, int commands, int replies) {
+  int argc = 1;
+  char name[] = "bench_draw";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  BenchScene bench = OpenBenchScene(kWidth, kHeight);
+  if (!bench.Problem.empty()) {
+    std::fprintf(stderr, "bench_draw (%s): %s\n", Name(which), bench.Problem.c_str());
+    return 1;
+  }
+  auto* context = QOpenGLContext::currentContext();
+  auto genQueries = reinterpret_cast<PFNGLGENQUERIESPROC>(context->getProcAddress("glGenQueries"));
+  auto beginQuery = reinterpret_cast<PFNGLBEGINQUERYPROC>(context->getProcAddress("glBeginQuery"));
+  auto endQuery = reinterpret_cast<PFNGLENDQUERYPROC>(context->getProcAddress("glEndQuery"));
+  auto queryResult = reinterpret_cast<PFNGLGETQUERYOBJECTUI64VPROC>(
+      context->getProcAddress("glGetQueryObjectui64v"));
+  GLuint query = 0;
+  const bool counts = genQueries && beginQuery && endQuery && queryResult;
+  if (counts) genQueries(1, &query);
+
+  SimulationState& s = *bench.State;
+  PlantFrameLists lists;
+  for (char command = 0; ReadAll(commands, &command, 1);) {
+    ClearFrame(s);
+    ApplyViewTransform(s);
+    if (counts) beginQuery(GL_PRIMITIVES_GENERATED, query);
+    const auto start = std::chrono::steady_clock::now();
+    if (which == Drawing::Plain)
+      DrawPlainPlant(s, kBenchPlantTime);
+    else
+      DrawPlant(s, kBenchPlantTime, lists);
+    glFinish();
+    const auto end = std::chrono::steady_clock::now();
+    FrameReport report;
+    report.Milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
+    if (counts) {
+      endQuery(GL_PRIMITIVES_GENERATED);
+      GLuint64 triangles = 0;
+      queryResult(query, GL_QUERY_RESULT, &triangles);
+      report.Triangles = static_cast<long long>(triangles);
+    } else {
+      report.Triangles = -1;
+    }
+    if (!WriteAll(replies, &report, sizeof report)) return 1;
+    if (command == 'p') {
+      const std::vector<std::uint8_t> picture = bench.Canvas->Read();
+      const std::size_t size = picture.size();
+      if (!WriteAll(replies, &size, sizeof size) || !WriteAll(replies, picture.data(), size))
+        return 1;
+    }
+  }
+  return 0;
+}
+
+class Drawer {
+ public:
+  explicit Drawer(Drawing which) {
+    int down[2], up[2];
+    if (pipe(down) != 0 || pipe(up) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(down[1]);
+      close(up[0]);
+      std::_Exit(RunDrawer(which, down[0], up[1]));
+    }
+    close(down[0]);
+    close(up[1]);
+    commands_ = down[1];
+    replies_ = up[0];
+  }
+  ~Drawer() {
+    if (commands_ >= 0) close(commands_);
+    if (replies_ >= 0) close(replies_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+  Drawer(const Drawer&) = delete;
+  Drawer& operator=(const Drawer&) = delete;
+
+  bool Frame(FrameReport& report) {
+    const char command = 'f';
+    return WriteAll(commands_, &command, 1) && ReadAll(replies_, &report, sizeof report);
+  }
+  bool Picture(FrameReport& report, std::vector<std::uint8_t>& picture) {
+    const char command = 'p';
+    std::size_t size = 0;
+    if (!WriteAll(commands_, &command, 1) || !ReadAll(replies_, &report, sizeof report) ||
+        !ReadAll(replies_, &size, sizeof size))
+      return false;
+    picture.resize(size);
+    return ReadAll(replies_, picture.data(), size);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int commands_ = -1, replies_ = -1;
+};
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -61,82 +171,45 @@ double Median(std::vector<double> values) {
   return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-// Both drawings in turn at every iteration, so that a busy machine slows
-// both; medians, so that a frame held up by other work counts for little.
-void TimeBoth(benchmark::State& bm, Scene& scene) {
-  std::vector<double> plain, ours;
-  for (auto _ : bm) {
-    const auto start = std::chrono::steady_clock::now();
-    scene.Frame(DrawPlainPlant);
-    const auto middle = std::chrono::steady_clock::now();
-    scene.Frame(DrawOurPlant);
-    const auto end = std::chrono::steady_clock::now();
-    plain.push_back(Milliseconds(middle - start));
-    ours.push_back(Milliseconds(end - middle));
-    bm.SetIterationTime(std::chrono::duration<double>(end - start).count());
-  }
-  const double plainMs = Median(plain), oursMs = Median(ours);
-  bm.counters["plain_ms"] = plainMs;
-  bm.counters["ours_ms"] = oursMs;
-  bm.counters["plain_over_ours"] = oursMs > 0 ? plainMs / oursMs : 0;
-}
-
-// Draws both once and prints how far the pictures differ.
-FrameDifference ComparePictures(Scene& scene) {
-  scene.Frame(DrawPlainPlant);
-  const auto plain = scene.canvas.Read();
-  scene.Frame(DrawOurPlant);
-  const auto ours = scene.canvas.Read();
-  const FrameDifference d = CompareFrames(plain, ours, kToleranceLevels);
-  std::size_t covered = 0;
-  for (std::size_t p = 0; p < plain.size(); p += 4)
-    covered += plain[p] != plain[0] || plain[p + 1] != plain[1] || plain[p + 2] != plain[2];
-  const SimulationState& s = scene.state;
-  int leaves = 0, flowers = 0;
-  for (int n = 1; n <= s.NodeCount; ++n) {
-    leaves += s.Nodes[n].HasLeaf;
-    flowers += !s.Nodes[n].HasLeaf && s.Nodes[n].HasFlower;
-  }
-  std::printf("Plant: %d organs, %d levels, covering %zu pixels\n", s.NodeCount, s.MaxLevel,
-              covered);
-  std::printf("Surfaces: %d leaves of %d triangles, %d flowers of %d petals of %d triangles, "
-              "each drawn from both sides\n",
-              leaves, s.LeafTriangleCount, flowers, s.PetalCount, s.FlowerTriangleCount);
-  std::printf("Pictures %s: %s\n",
-              d.DifferingShare() <= kMostDifferingShare ? "agree within 1 %" : "DIFFER by over 1 %",
-              DescribeDifference(d, kToleranceLevels).c_str());
-  if (const GLenum e = glGetError(); e != GL_NO_ERROR)
-    std::printf("OpenGL error 0x%x after the frames\n", e);
-  std::fflush(stdout);
-  return d;
+int RoundsFrom(int argc, char** argv) {
+  for (int k = 1; k < argc; ++k)
+    if (std::strncmp(argv[k], "--rounds=", 9) == 0) return std::max(5, std::atoi(argv[k] + 9));
+  return kDefaultRounds;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  QGuiApplication app(argc, argv);
-  BenchScene bench = OpenBenchScene(kWidth, kHeight);
-  if (!bench.Problem.empty()) {
-    std::fprintf(stderr, "bench_draw: %s\n", bench.Problem.c_str());
+  const int rounds = RoundsFrom(argc, argv);
+  Drawer plain(Drawing::Plain), ours(Drawing::Ours);
+  // The first frames warm both up (shaders, lists) and give the pictures.
+  FrameReport plainFrame, ourFrame;
+  std::vector<std::uint8_t> plainPicture, ourPicture;
+  if (!plain.Picture(plainFrame, plainPicture) || !ours.Picture(ourFrame, ourPicture)) {
+    std::fprintf(stderr, "bench_draw: a drawing process failed\n");
     return 1;
   }
-  Scene scene{*bench.Canvas, *bench.State};
-  const FrameDifference d = ComparePictures(scene);
+  const FrameDifference d = CompareFrames(plainPicture, ourPicture, kToleranceLevels);
+  std::printf("Pictures %s: %s\n",
+              d.DifferingShare() <= kMostDifferingShare ? "agree within 1 %" : "DIFFER by over 1 %",
+              DescribeDifference(d, kToleranceLevels).c_str());
 
-  benchmark::RegisterBenchmark("BM_PlainPlantFrame",
-                               [&](benchmark::State& bm) { TimeFrames(bm, scene, DrawPlainPlant); })
-      ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(kSeconds);
-  benchmark::RegisterBenchmark("BM_OurPlantFrame",
-                               [&](benchmark::State& bm) { TimeFrames(bm, scene, DrawOurPlant); })
-      ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(kSeconds);
-  benchmark::RegisterBenchmark("BM_PlainVersusOurs", [&](benchmark::State& bm) {
-    TimeBoth(bm, scene);
-    bm.counters["differing_pct"] = 100 * d.DifferingShare();
-    bm.counters["max_levels"] = d.MaxLevels;
-  })->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(kSeconds);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  std::vector<double> plainMs, oursMs;
+  for (int r = 0; r < rounds; ++r) {
+    if (!plain.Frame(plainFrame) || !ours.Frame(ourFrame)) {
+      std::fprintf(stderr, "bench_draw: a drawing process failed\n");
+      return 1;
+    }
+    plainMs.push_back(plainFrame.Milliseconds);
+    oursMs.push_back(ourFrame.Milliseconds);
+  }
+  const double p = Median(plainMs), o = Median(oursMs);
+  std::printf("frames: %d of each, interleaved, each drawing in a process of its own\n", rounds);
+  std::printf("plain_ms %.1f\nours_ms %.1f\nplain_over_ours %.2f\n", p, o, o > 0 ? p / o : 0);
+  std::printf("plain_triangles %lld\nours_triangles %lld\n", plainFrame.Triangles,
+              ourFrame.Triangles);
+  std::printf("differing_pct %.3f\nbeyond_%d_levels_pct %.3f\nmax_levels %d\n",
+              100 * d.DifferingShare(), kToleranceLevels,
+              d.Pixels ? 100.0 * d.BeyondTolerance / d.Pixels : 0.0, d.MaxLevels);
   return 0;
 }
