@@ -29,7 +29,13 @@ TEST(StoredSettings, EveryDialogLeavesTheHomeFolderAsItWas) {
   runner.setWorkingDirectory(QString::fromStdString(home.string()));
   runner.setProcessChannelMode(QProcess::ForwardedChannels);
   runner.start(EVERY_DIALOG_RUNNER, {QString::fromStdString(home.string())});
-  ASSERT_TRUE(runner.waitForFinished(-1));
+  // The runner closes a dialog that it cannot answer within 30 s; a run far
+  // beyond that is a hang outside the dialogs.
+  if (!runner.waitForFinished(240000)) {
+    runner.kill();
+    runner.waitForFinished();
+    FAIL() << "the dialog runner did not end";
+  }
   EXPECT_EQ(runner.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(runner.exitCode(), 0) << "not every dialog was answered";
 
