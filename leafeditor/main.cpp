@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "common/text/FormatSettings.h"
-#include "common/vcl/GLSurfaceFormat.h"
+#include "common/vcl/GLSetUp.h"
 #include "common/vcl/QtDialogService.h"
 #include "leafeditor/model/EditorState.h"
 #include "leafeditor/ui/TForm1.h"
 
 int main(int argc, char** argv) {
-  vcl::UseCompatibilityGLFormat();
+  vcl::SetUpGL();
 
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName("Folimar");

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "common/text/FormatSettings.h"
-#include "common/vcl/GLSurfaceFormat.h"
+#include "common/vcl/GLSetUp.h"
 #include "common/vcl/QtDialogService.h"
 #include "simulator/ui/SylvoraApp.h"
 #include "simulator/ui/TForm1.h"
 
 int main(int argc, char** argv) {
-  vcl::UseCompatibilityGLFormat();
+  vcl::SetUpGL();
 
   QApplication application(argc, argv);
   // The main window's close ends the program, whatever else is open.

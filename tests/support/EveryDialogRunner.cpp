@@ -1,19 +1,21 @@
-// Opens every kind of dialog that the two programs show, through the Qt
-// dialog service they use, and answers each as a user would (a file chosen,
-// a name typed, a custom colour added), then ends. Argument: a folder that
-// holds "growth.txt".
+// Shows a GL view set up as the programs set theirs up, opens every kind of
+// dialog that the two programs show over it, through the Qt dialog service
+// they use, and answers each as a user would (a file chosen, a name typed, a
+// custom colour added), then ends. Argument: a folder that holds "growth.txt".
 #include <QApplication>
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
 #include <string>
 
+#include "common/vcl/GLSetUp.h"
 #include "common/vcl/QtDialogService.h"
 
 namespace {
@@ -92,10 +94,14 @@ void AnswerOpenDialog(Answers& answers) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vcl::SetUpGL();
   QApplication app(argc, argv);
   if (argc < 2) return 2;
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  vcl::QtDialogService service;
+  QOpenGLWidget view;
+  view.resize(200, 200);
+  view.show();
+  vcl::QtDialogService service(&view);
   Answers answers;
   answers.sinceLastAnswer.start();
   QTimer answerer;

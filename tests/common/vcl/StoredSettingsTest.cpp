@@ -1,5 +1,6 @@
-// Neither program stores anything between runs: every dialog, run in a
-// program of its own whose home is an empty folder, leaves nothing there.
+// Neither program stores anything between runs: a GL view and every dialog,
+// run in a program of its own whose home is an empty folder, leave nothing
+// there.
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -42,7 +43,8 @@ TEST(StoredSettings, EveryDialogLeavesTheHomeFolderAsItWas) {
   std::vector<std::string> stored;
   for (const auto& entry : fs::recursive_directory_iterator(home)) {
     const std::string relative = fs::relative(entry.path(), home).string();
-    if (relative.rfind(".config", 0) == 0 || entry.path().filename() == "QtProject.conf") {
+    if (relative.rfind(".config", 0) == 0 || entry.path().filename() == "QtProject.conf" ||
+        relative.find("qtshadercache") != std::string::npos) {
       stored.push_back(relative);
     }
   }
