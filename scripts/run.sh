@@ -8,7 +8,7 @@ BUILD_DIR=build scripts/build.sh
 mkdir -p build/run
 cp -n data/* build/run/ 2>/dev/null || true
 if [ ! -x build/bin/Sylvora ]; then
-  echo "Built. Sylvora's windows are not there yet, so there is nothing to start."
+  echo "Built without windows (SYLVORA_GUI=OFF): there is nothing to start."
   exit 0
 fi
 cd build/run
