@@ -1,13 +1,14 @@
 #pragma once
 // Runs a check in a child process whose files cannot grow past `bytes`, so a
 // write fails after its file was made, as on a full disk. True when the
-// check returned true there.
+// check returned true there. A child that hangs is ended after a minute.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
 
 template <class Check>
 bool PassesUnderFileSizeLimit(std::size_t bytes, Check check) {
@@ -17,9 +18,12 @@ bool PassesUnderFileSizeLimit(std::size_t bytes, Check check) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{bytes, bytes};
     ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::alarm(60);
     ::_exit(check() ? 0 : 1);
   }
   int status = 0;
   if (::waitpid(child, &status, 0) != child) return false;
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+    std::fprintf(stderr, "the check under a file size limit did not end within 60 s\n");
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

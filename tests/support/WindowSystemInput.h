@@ -41,10 +41,19 @@ inline bool Close(QWidget* menu) {
   return QTest::qWaitFor([menu] { return !menu->isVisible(); }, 3000);
 }
 
-// The keyboard's menu key pressed on the display; false when xdotool is missing.
+inline bool HasMenuKeyTool() { return !QStandardPaths::findExecutable("xdotool").isEmpty(); }
+
+// The keyboard's menu key pressed on the display by xdotool; false when it
+// failed or did not end within 20 s (it is then killed).
 inline bool PressMenuKeyOnDisplay() {
-  if (QStandardPaths::findExecutable("xdotool").isEmpty()) return false;
-  return QProcess::execute("xdotool", {"key", "Menu"}) == 0;
+  QProcess tool;
+  tool.start("xdotool", {"key", "Menu"});
+  if (!tool.waitForFinished(20000)) {
+    tool.kill();
+    tool.waitForFinished();
+    return false;
+  }
+  return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
 }  // namespace window_input

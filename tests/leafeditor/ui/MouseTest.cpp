@@ -95,7 +95,8 @@ TEST_F(ViewMouse, TheKeyboardOpensTheMenuOfTheFocusedView) {
   ASSERT_TRUE(window_input::ShowsSoon(form->PopupMenu1));
   ASSERT_TRUE(window_input::Close(form->PopupMenu1));
   ASSERT_TRUE(window_input::Focus(form->GLView));
-  if (!window_input::PressMenuKeyOnDisplay()) GTEST_SKIP() << "no xdotool for the menu key";
+  if (!window_input::HasMenuKeyTool()) GTEST_SKIP() << "no xdotool for the menu key";
+  ASSERT_TRUE(window_input::PressMenuKeyOnDisplay()) << "xdotool failed or hung pressing the menu key";
   ASSERT_TRUE(window_input::ShowsSoon(form->PopupMenu1));
   window_input::Close(form->PopupMenu1);
 }

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* kIdentify = "/usr/bin/identify";
+// A reader that hangs is stopped, so the test fails instead of waiting on.
+constexpr const char* kWithinAMinute = "timeout 60 ";
 
 std::string QuotedForShell(const std::string& text) {
   std::string quoted = "'";
@@ -38,7 +40,7 @@ TEST_F(IdentifyTest, AgreesOnFrameCountAndSizeOfAnAnimation) {
   const std::string path = PathOf("Plant.gif");
   animation.Save(path);
   const std::string out =
-      OutputOf(std::string(kIdentify) + " -format '%w %h %T\\n' " + QuotedForShell(path) + " 2>&1");
+      OutputOf(std::string(kWithinAMinute) + kIdentify + " -format '%w %h %T\\n' " + QuotedForShell(path) + " 2>&1");
   EXPECT_EQ(out, "120 90 3\n120 90 3\n120 90 3\n");
 }
 

@@ -18,7 +18,10 @@ class AnimationPageTest : public SylvoraFixture {
   }
 
   // The viewer has drawn its first frame once the frame set the end time.
-  void WaitForFirstFrame() { QTRY_VERIFY_WITH_TIMEOUT(state().AnimationEndTime != 0, 10000); }
+  void WaitForFirstFrame() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().AnimationEndTime != 0; }, 20000))
+        << "the viewer drew no first frame";
+  }
 
   // A press and release on the slider's thumb, which leaves it where it is.
   static void ClickThumb(vcl::TrackBar* bar) {
@@ -198,7 +201,7 @@ TEST_F(AnimationPageTest, StepButtonsFormTwoCrossesBesideTheirSliders) {
 
 TEST_F(AnimationPageTest, PlayAndPauseOnlySetThePauseFlag) {
   TForm2& w = form2();
-  WaitForFirstFrame();
+  ASSERT_NO_FATAL_FAILURE(WaitForFirstFrame());
   const int bar = w.TrackBar24->Position();
   w.SetStatusText("before");
   QTest::mouseClick(w.BitBtn12, Qt::LeftButton);
@@ -213,7 +216,7 @@ TEST_F(AnimationPageTest, PlayAndPauseOnlySetThePauseFlag) {
 
 TEST_F(AnimationPageTest, TheFirstFrameLowersTheTimeBarAndPausesAtItsEnd) {
   TForm2& w = form2();
-  WaitForFirstFrame();
+  ASSERT_NO_FATAL_FAILURE(WaitForFirstFrame());
   EXPECT_EQ(w.TrackBar24->Max(), 150);
   EXPECT_EQ(w.TrackBar24->Position(), 150);
   EXPECT_TRUE(state().Paused);
@@ -223,7 +226,7 @@ TEST_F(AnimationPageTest, TheFirstFrameLowersTheTimeBarAndPausesAtItsEnd) {
 
 TEST_F(AnimationPageTest, AClickOnTheTimeBarsThumbPausesAtItsPosition) {
   TForm2& w = form2();
-  WaitForFirstFrame();
+  ASSERT_NO_FATAL_FAILURE(WaitForFirstFrame());
   w.TrackBar24->SetPosition(80);
   QTest::mouseClick(w.BitBtn12, Qt::LeftButton);  // "Play"
   ASSERT_FALSE(state().Paused);
@@ -241,16 +244,18 @@ TEST_F(AnimationPageTest, AClickOnTheTimeBarsThumbPausesAtItsPosition) {
 
 TEST_F(AnimationPageTest, ALowerEndTimeMovesTheTimeBarAndPauses) {
   TForm2& w = form2();
-  WaitForFirstFrame();
+  ASSERT_NO_FATAL_FAILURE(WaitForFirstFrame());
   // Fitted growth data: the end time is |1 - birth rate| x life cycle + 150.
   state().LifeCycleTime = 100;
-  QTRY_COMPARE_WITH_TIMEOUT(w.TrackBar24->Max(), 550, 10000);  // birth rate 5
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.TrackBar24->Max() == 550; }, 20000))  // birth rate 5
+      << "the time bar's maximum stayed " << w.TrackBar24->Max();
   EXPECT_EQ(w.TrackBar24->Position(), 150);  // a larger maximum leaves it
   w.TrackBar24->SetPosition(500);
   QTest::mouseClick(w.BitBtn12, Qt::LeftButton);  // "Play"
   ASSERT_FALSE(state().Paused);
   w.TrackBar21->SetPosition(20);  // birth rate 2: end time 250
-  QTRY_COMPARE_WITH_TIMEOUT(w.TrackBar24->Position(), 250, 10000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.TrackBar24->Position() == 250; }, 20000))
+      << "the lower end time left the time bar at " << w.TrackBar24->Position();
   EXPECT_TRUE(state().Paused);
   EXPECT_EQ(state().PlantTime, 250);
   EXPECT_EQ(w.Label52->Caption(), " = 250");

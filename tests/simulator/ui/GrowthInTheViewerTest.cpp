@@ -35,7 +35,7 @@ int StemPixels(const PanelPicture& p) {
 class GrowthInTheViewerTest : public ViewerFixture {};
 
 TEST_F(GrowthInTheViewerTest, AfterFitCurveThePlantAppearsAndGrows) {
-  StartViewer();
+  ASSERT_NO_FATAL_FAILURE(StartViewer());
   CopyDataFile("GrowthData.txt");
   TForm2& w = form2();
   w.RichEdit1->SetLines(Example(2));

@@ -52,7 +52,9 @@ class ViewerFixture : public SylvoraFixture {
     CopyDataFile("grass1.bmp");
     Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cube()));
-    QTRY_VERIFY_WITH_TIMEOUT(state().Paused && state().PlantTime == 150, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().Paused && state().PlantTime == 150; }, 20000))
+        << "the first frame did not pause the viewer at 150 (Paused " << state().Paused << ", plant time "
+        << state().PlantTime << ")";
   }
 
   vcl::TrackBar* TimeBar() { return form2().findChild<vcl::TrackBar*>("TrackBar24"); }

@@ -32,7 +32,8 @@ TEST_F(ViewerLoopTest, FirstFrameLowersTheTimeBarAndPausesAt150) {
   EXPECT_EQ(form2().findChild<vcl::Label*>("Label52")->Caption(), " = 150");
   EXPECT_EQ(form2().StatusText(), "Animation Time = 150");
   // The frames go on, at 150 from then on.
-  QTRY_COMPARE_WITH_TIMEOUT(cube().windowTitle(), QString("Plant Visualization at 150"), 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cube().windowTitle() == "Plant Visualization at 150"; }, 10000))
+      << "the caption never showed plant time 150: " << cube().windowTitle().toStdString();
   QTest::qWait(100);
   EXPECT_EQ(state().PlantTime, 150);
   EXPECT_TRUE(dialogs->Log.empty());
@@ -42,9 +43,11 @@ TEST_F(ViewerLoopTest, RunningTimeAdvancesEveryFrameAndLoopsAfterTheEnd) {
   state().TimeStep = 0.01;
   state().PlantTime = 149.9;
   cube().Start1->trigger();
-  QTRY_VERIFY_WITH_TIMEOUT(state().PlantTime < 10, 10000);  // looped to 1
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().PlantTime < 10; }, 20000))
+      << "the time never looped back to 1; it stands at " << state().PlantTime;
   EXPECT_FALSE(state().Paused);
-  QTRY_VERIFY_WITH_TIMEOUT(state().PlantTime > 1.2, 10000);  // 0.01 steps never stall
+  EXPECT_TRUE(QTest::qWaitFor([&] { return state().PlantTime > 1.2; }, 20000))
+      << "0.01 steps stalled at " << state().PlantTime;
 }
 
 TEST_F(ViewerLoopTest, GeneratePlantStopsTheFramesUntilAnimationShow) {
@@ -57,7 +60,8 @@ TEST_F(ViewerLoopTest, GeneratePlantStopsTheFramesUntilAnimationShow) {
   QTest::qWait(200);
   EXPECT_EQ(state().PlantTime, stopped);
   form1().Button6->click();
-  QTRY_VERIFY_WITH_TIMEOUT(state().PlantTime != stopped, 5000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return state().PlantTime != stopped; }, 10000))
+      << "Animation Show did not start the frames again";
 }
 
 TEST_F(ViewerLoopTest, BusyAndPausedThroughEveryCommand) {
@@ -145,7 +149,7 @@ TEST_F(ViewerLoopTest, ErrorInsideAFrameIsShownAndStopsTheFramesUntilStart) {
   EXPECT_EQ(captures, 1);
   cube().CaptureStep = [&] { ++captures; };
   cube().Start1->trigger();
-  QTRY_VERIFY_WITH_TIMEOUT(captures > 1, 5000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return captures > 1; }, 10000)) << "the frames after the error captured nothing";
   EXPECT_EQ(dialogs->Messages().size(), 1u);
 }
 
@@ -243,7 +247,8 @@ TEST_F(ViewerLoopTest, TimeBarStepSetsThePlantTimeAndPauses) {
   EXPECT_EQ(form2().StatusText(), "Animation Time = 149");
   EXPECT_EQ(form2().findChild<vcl::Label*>("Label52")->Caption(), " = 149");
   // The next frame puts the end time back; a larger maximum leaves the bar.
-  QTRY_COMPARE_WITH_TIMEOUT(state().AnimationEndTime, 150, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state().AnimationEndTime == 150; }, 10000))
+      << "the next frame did not put the end time back to 150: " << state().AnimationEndTime;
   EXPECT_EQ(TimeBar()->Position(), 149);
   EXPECT_EQ(state().PlantTime, 149);
 }

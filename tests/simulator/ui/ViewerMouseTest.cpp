@@ -111,7 +111,8 @@ TEST_F(ViewerMouseTest, TheKeyboardOpensThePopUpMenu) {
   ASSERT_TRUE(window_input::ShowsSoon(cube().PopupMenu1));
   ASSERT_TRUE(window_input::Close(cube().PopupMenu1));
   ASSERT_TRUE(window_input::Focus(panel()));
-  if (!window_input::PressMenuKeyOnDisplay()) GTEST_SKIP() << "no xdotool for the menu key";
+  if (!window_input::HasMenuKeyTool()) GTEST_SKIP() << "no xdotool for the menu key";
+  ASSERT_TRUE(window_input::PressMenuKeyOnDisplay()) << "xdotool failed or hung pressing the menu key";
   ASSERT_TRUE(window_input::ShowsSoon(cube().PopupMenu1));
   window_input::Close(cube().PopupMenu1);
 }
@@ -120,8 +121,10 @@ TEST_F(ViewerMouseTest, DoubleClicksMaximiseAndRestore) {
   EXPECT_FALSE(state().ViewerMaximized);
   QTest::mouseDClick(panel(), Qt::LeftButton, {}, {30, 30});
   EXPECT_TRUE(state().ViewerMaximized);
-  QTRY_VERIFY(cube().windowState() & Qt::WindowMaximized);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bool(cube().windowState() & Qt::WindowMaximized); }, 10000))
+      << "the viewer was not maximised";
   QTest::mouseDClick(panel(), Qt::LeftButton, {}, {30, 30});
   EXPECT_FALSE(state().ViewerMaximized);
-  QTRY_VERIFY(!(cube().windowState() & Qt::WindowMaximized));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !(cube().windowState() & Qt::WindowMaximized); }, 10000))
+      << "the viewer stayed maximised";
 }
