@@ -82,19 +82,28 @@ std::string ReadFileBytes(const std::string& path) {
     ::close(fd);
     CannotOpen(path);
   }
+  // Read straight into the string, sized once for a regular file; what a
+  // growing file or a pipe gives beyond that is appended.
   std::string bytes;
-  char buf[65536];
+  if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t filled = 0;
+  char more[65536];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    const bool inPlace = filled < bytes.size();
+    char* into = inPlace ? bytes.data() + filled : more;
+    const std::size_t room = inPlace ? bytes.size() - filled : sizeof more;
+    ssize_t n = ::read(fd, into, room);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
       FailedToLoad();
     }
     if (n == 0) break;
-    bytes.append(buf, static_cast<std::size_t>(n));
+    if (!inPlace) bytes.append(more, static_cast<std::size_t>(n));
+    filled += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  bytes.resize(filled);
   return bytes;
 }
 

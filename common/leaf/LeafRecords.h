@@ -2,6 +2,7 @@
 // The leaf records that carry shapes between the two programs. Points and
 // triangles are numbered from 1, as in the file; slot 0 of each table is unused.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -32,3 +33,5 @@ using Leaf3D = LeafRecord<200>;
 using Surface3D = LeafRecord<200>;
 
 constexpr int LeafTableCapacity = 1000;
+// What the editor's name box takes, and what a record keeps of a longer name.
+constexpr std::size_t MaxLeafNameLength = 255;

@@ -9,22 +9,22 @@ namespace leaf_parse {
 namespace {
 
 struct Pieces {
-  std::string First, Middle, Last;
+  std::string_view First, Middle, Last;
 };
 
 Pieces SplitAtFirstAndLastSpace(std::string_view value) {
-  const std::string v = text::Trim(value);
+  const std::string_view v = text::TrimmedView(value);
   const std::size_t first = v.find(' ');
-  if (first == std::string::npos) return {v, "", ""};
+  if (first == std::string_view::npos) return {v, "", ""};
   const std::size_t last = v.rfind(' ');
   Pieces p;
-  p.First = text::Trim(std::string_view(v).substr(0, first));
-  if (last > first) p.Middle = text::Trim(std::string_view(v).substr(first + 1, last - first - 1));
-  p.Last = text::Trim(std::string_view(v).substr(last + 1));
+  p.First = text::TrimmedView(v.substr(0, first));
+  if (last > first) p.Middle = text::TrimmedView(v.substr(first + 1, last - first - 1));
+  p.Last = text::TrimmedView(v.substr(last + 1));
   return p;
 }
 
-double ReadCoordinate(const std::string& piece, const FormatSettings& fs) {
+double ReadCoordinate(std::string_view piece, const FormatSettings& fs) {
   const double value = static_cast<double>(text::StrToFloat(piece, fs));
   // A long double beyond the double range would become an infinity here.
   if (!std::isfinite(value))
@@ -45,10 +45,13 @@ std::string TooMuchInALeaf(const std::string& leafName, int leafNumber, const st
 }  // namespace
 
 LeafLine ClassifyLeafLine(std::string_view line) {
-  const std::string trimmed = text::Trim(line);
+  const std::string_view trimmed = text::TrimmedView(line);
   const std::size_t eq = trimmed.find('=');
-  if (trimmed.empty() || eq == std::string::npos) return {};
-  const std::string key = text::LowerCase(std::string_view(trimmed).substr(0, eq));
+  if (trimmed.empty() || eq == std::string_view::npos) return {};
+  // No key is longer than "triangle": a longer one is none, without folding it.
+  const std::string_view rawKey = trimmed.substr(0, eq);
+  if (rawKey.size() > 8) return {};
+  const std::string key = text::LowerCase(rawKey);
   LeafLine out;
   out.Value = trimmed.substr(eq + 1);
   if (key == "name") out.Kind = LineKind::Name;
@@ -57,6 +60,8 @@ LeafLine ClassifyLeafLine(std::string_view line) {
   else if (key == "triangle") out.Kind = LineKind::Triangle;
   return out;
 }
+
+std::string LeafName(std::string_view value) { return std::string(value.substr(0, MaxLeafNameLength)); }
 
 void ReadPointValue(std::string_view value, const FormatSettings& fs, Point3D& into) {
   const Pieces p = SplitAtFirstAndLastSpace(value);

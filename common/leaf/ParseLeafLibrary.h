@@ -4,7 +4,8 @@
 //
 // A "Name=" line begins the next record; "Source=", "Point=" and "Triangle="
 // lines fill the record begun last and are numbered by their order within
-// its block. Lines before the first "Name=" belong to no record and are
+// its block. A name longer than the editor's name box allows is cut to its
+// length. Lines before the first "Name=" belong to no record and are
 // skipped.
 //
 // A number that does not convert stops the parse with a SystemError: the
@@ -35,12 +36,16 @@ enum class LineKind { Skip, Name, Source, Point, Triangle };
 
 struct LeafLine {
   LineKind Kind = LineKind::Skip;
-  std::string Value;  // all the text after the first "="
+  std::string_view Value;  // all the text after the first "=", a part of the line
 };
 
 // Trims the line, splits it at its first "=" and names its key (ASCII case
 // folded, not trimmed: "Name =" is no key).
 LeafLine ClassifyLeafLine(std::string_view line);
+
+// A "Name=" value as a record keeps it: its first MaxLeafNameLength
+// characters, as many as the editor's name box takes.
+std::string LeafName(std::string_view value);
 
 // The three numbers of a "Point=" or "Triangle=" value, split at its first
 // and its last space, stored one by one (a failing piece leaves the pieces
@@ -92,7 +97,7 @@ LeafLibraryRead ParseLeafLibrary(std::span<const std::string> lines, std::span<L
       before = std::move(*record);
       // A block without some key leaves nothing of an earlier parse behind.
       *record = Record{};
-      record->Name = std::move(parsed.Value);
+      record->Name = LeafName(parsed.Value);
       continue;
     }
     if (record == nullptr) continue;

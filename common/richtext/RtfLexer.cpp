@@ -9,6 +9,7 @@ namespace {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpecial(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n' || c == '\0'; }
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -36,9 +37,10 @@ RtfToken RtfLexer::Next() {
     } else if (c == '\\') {
       token = ReadControl();
     } else {
-      ++pos_;
+      const std::size_t start = pos_;
+      while (pos_ < input_.size() && !IsSpecial(input_[pos_])) ++pos_;
       token.kind = RtfToken::Kind::Text;
-      token.byte = static_cast<unsigned char>(c);
+      token.text = input_.substr(start, pos_ - start);
     }
     return token;
   }

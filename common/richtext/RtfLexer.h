@@ -12,7 +12,8 @@ struct RtfToken {
   std::string_view word;  // ControlWord: its letters
   bool hasParameter = false;
   std::int32_t parameter = 0;  // saturated at the 32-bit limits
-  unsigned char byte = 0;      // Text, HexByte; ControlSymbol: the symbol
+  unsigned char byte = 0;      // HexByte; ControlSymbol: the symbol
+  std::string_view text;       // Text: a run of plain bytes, never empty
 };
 
 class RtfLexer {
@@ -21,6 +22,8 @@ class RtfLexer {
 
   // CR, LF and NUL bytes are no text in RTF and are passed over. A backslash
   // before CR or LF comes back as the control symbol '\n' (a paragraph).
+  // Plain text comes as one token per run up to the next special byte, so
+  // that a long document is not read byte by byte.
   RtfToken Next();
 
   // Passes over the data of \binN; a count beyond the input ends at its end.

@@ -1,5 +1,6 @@
 #include "common/richtext/RtfReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -77,7 +78,9 @@ class UnicodeSkipStack {
 
 class LineCollector {
  public:
+  void Expect(std::size_t lineCount) { lines_.reserve(lineCount); }
   void Add(char c) { current_ += c; }
+  void Add(std::string_view run) { current_ += run; }
   void Break() {
     lines_.push_back(std::move(current_));
     current_.clear();
@@ -94,7 +97,11 @@ class LineCollector {
 
 class RtfTextReader {
  public:
-  explicit RtfTextReader(std::string_view document) : lexer_(document) {}
+  explicit RtfTextReader(std::string_view document) : lexer_(document) {
+    // A writer ends its paragraphs' lines with line ends, so their count
+    // sizes the list once instead of growing it by copies.
+    out_.Expect(static_cast<std::size_t>(std::count(document.begin(), document.end(), '\n')));
+  }
 
   std::vector<std::string> Read() {
     for (RtfToken token = lexer_.Next(); token.kind != Kind::End; token = lexer_.Next()) {
@@ -107,6 +114,8 @@ class RtfTextReader {
         if (fallbackLeft_ > 0) --fallbackLeft_;
       } else if (skipFromDepth_ != 0) {
         continue;
+      } else if (token.kind == Kind::Text) {
+        AddText(token.text);
       } else if (fallbackLeft_ > 0) {
         --fallbackLeft_;  // the stand-in of the last \uN
       } else {
@@ -140,9 +149,15 @@ class RtfTextReader {
     if (skipFromDepth_ == 0) skipFromDepth_ = depth_;
   }
 
+  // Each byte of a run counts as one character of a \uN stand-in.
+  void AddText(std::string_view run) {
+    const std::size_t standIn = std::min<std::size_t>(static_cast<std::size_t>(fallbackLeft_), run.size());
+    fallbackLeft_ -= static_cast<int>(standIn);
+    out_.Add(run.substr(standIn));
+  }
+
   void Handle(const RtfToken& token) {
     switch (token.kind) {
-      case Kind::Text:
       case Kind::HexByte:
         out_.Add(static_cast<char>(token.byte));
         break;

@@ -11,6 +11,8 @@ namespace text {
 
 // Removes the characters with codes 0 to 32 from both ends.
 std::string Trim(std::string_view s);
+// The same, as a part of `s`: no copy of a long line.
+std::string_view TrimmedView(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 

@@ -84,7 +84,7 @@ void SaveToLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSetti
   ShiftGrid(s, source, -1);
   ShiftBack shiftBack(s, source);
 
-  const std::string name = dialogs.InputQuery("Please enter leaf name", "Prompt", "Leaf1", 255).value_or("Leaf1");
+  const std::string name = dialogs.InputQuery("Please enter leaf name", "Prompt", "Leaf1", static_cast<int>(MaxLeafNameLength)).value_or("Leaf1");
   const std::span<const Point3D> points(s.ControlPoints.data() + 1, static_cast<std::size_t>(s.GridPointCount));
   const std::vector<std::string> block = WriteLeafBlock(name, s.SourcePoint, points, s.GridColumns, s.GridRows, fs);
   s.LeafLibrary.insert(s.LeafLibrary.end(), block.begin(), block.end());

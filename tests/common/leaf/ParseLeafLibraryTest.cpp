@@ -98,6 +98,12 @@ TEST_F(ParseLeafLibraryTest, NamesAndKeys) {
       {"name holding =", {"Name=a=b=c"}, {"a=b=c"}},
       {"blanks after = stay, at the end are lost", {"  Name=  two words  \t"}, {"  two words"}},
       {"equal names stay separate", {"Name=Twin", "Name=Twin"}, {"Twin", "Twin"}},
+      // The name box takes 255 characters; a longer name keeps its first 255.
+      {"255 characters stay whole", {"Name=" + std::string(255, 'n')}, {std::string(255, 'n')}},
+      {"a longer name is cut to 255",
+       {"Name= " + std::string(254, 'n') + "XYZ", "Name=" + std::string(5'000'000, 'm')},
+       {" " + std::string(254, 'n'), std::string(255, 'm')}},
+      {"a long key is no key", {std::string(5'000'000, 'k') + "=1", "Name=After"}, {"After"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
