@@ -6,6 +6,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <utility>
+
 #include "common/files/Files.h"
 #include "common/richtext/RichTextFiles.h"
 #include "common/vcl/Naming.h"
@@ -13,6 +16,37 @@
 #include "common/vcl/Strings.h"
 
 namespace vcl {
+
+namespace {
+
+// The lines as the document would hold them: each one ended by '\n', and a
+// CR or CR LF within a line a line end too, as Qt breaks them.
+std::string DocumentText(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 1;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] != '\r') {
+        text += line[i];
+      } else if (i + 1 >= line.size() || line[i + 1] != '\n') {
+        text += '\n';
+      }
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+// Line `index` of a kept text and where it starts; npos when there is none.
+std::size_t LineStart(const std::string& text, int index) {
+  std::size_t start = 0;
+  for (int i = 0; i < index && start < text.size(); ++i) start = text.find('\n', start) + 1;
+  return start < text.size() ? start : std::string::npos;
+}
+
+}  // namespace
 
 RichEdit::RichEdit(QWidget* parent, std::string_view name) : QPlainTextEdit(parent) {
   SetName(this, name);
@@ -32,7 +66,26 @@ void RichEdit::ChangeByCode(Change change) {
   if (document()->toRawText() != before) OnChange.RaiseFromCode();
 }
 
+void RichEdit::SetKeptWhileHidden(bool keep) {
+  keepWhileHidden_ = keep;
+  if (!keep) Fill();
+}
+
+void RichEdit::Fill() {
+  if (!kept_) return;
+  const std::string text = std::move(*kept_);
+  kept_.reset();
+  QScopedValueRollback<bool> scope(byCode_, true);
+  setPlainText(ToQt(text));
+}
+
+void RichEdit::showEvent(QShowEvent* e) {
+  Fill();
+  QPlainTextEdit::showEvent(e);
+}
+
 int RichEdit::LineCount() const {
+  if (kept_) return static_cast<int>(std::count(kept_->begin(), kept_->end(), '\n'));
   const QTextDocument* doc = document();
   int count = doc->blockCount();
   if (doc->lastBlock().text().isEmpty()) --count;  // the empty line after the last break
@@ -40,6 +93,16 @@ int RichEdit::LineCount() const {
 }
 
 std::vector<std::string> RichEdit::Lines() const {
+  if (kept_) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(LineCount()));
+    for (std::size_t start = 0; start < kept_->size();) {
+      const std::size_t end = kept_->find('\n', start);
+      lines.emplace_back(*kept_, start, end - start);
+      start = end + 1;
+    }
+    return lines;
+  }
   std::vector<std::string> lines;
   const int count = LineCount();
   lines.reserve(static_cast<std::size_t>(count));
@@ -49,12 +112,18 @@ std::vector<std::string> RichEdit::Lines() const {
 }
 
 std::string RichEdit::Line(int index) const {
-  if (index < 0 || index >= LineCount()) return "";
+  if (index < 0) return "";
+  if (kept_) {
+    const std::size_t start = LineStart(*kept_, index);
+    return start == std::string::npos ? "" : kept_->substr(start, kept_->find('\n', start) - start);
+  }
+  if (index >= LineCount()) return "";
   return FromQt(document()->findBlockByNumber(index).text());
 }
 
 void RichEdit::SetLine(int index, std::string_view text) {
   if (index < 0 || index >= LineCount()) return;
+  Fill();
   ChangeByCode([&] {
     QTextCursor cursor(document()->findBlockByNumber(index));
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
@@ -63,15 +132,23 @@ void RichEdit::SetLine(int index, std::string_view text) {
 }
 
 void RichEdit::SetLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    text += line;
-    text += '\n';
+  std::string text = DocumentText(lines);
+  if (Keeping()) {
+    const bool changed = text != Text();
+    kept_ = std::move(text);
+    if (!document()->isEmpty()) {
+      // The document's old text is stale now; its memory is given back.
+      QScopedValueRollback<bool> scope(byCode_, true);
+      clear();
+    }
+    if (changed) OnChange.RaiseFromCode();
+    return;
   }
   ChangeByCode([&] { setPlainText(ToQt(text)); });
 }
 
 std::string RichEdit::Text() const {
+  if (kept_) return *kept_;
   QString raw = document()->toRawText();
   raw.replace(QChar::ParagraphSeparator, QChar('\n'));
   return FromQt(raw);
@@ -81,10 +158,17 @@ void RichEdit::SetText(std::string_view text) {
   QString value = ToQt(text);
   value.replace("\r\n", "\n");
   value.replace('\r', '\n');
+  Fill();
   ChangeByCode([&] { setPlainText(value); });
 }
 
 void RichEdit::Clear() {
+  if (kept_) {
+    const bool changed = !kept_->empty();
+    kept_.reset();
+    if (changed) OnChange.RaiseFromCode();
+    return;
+  }
   ChangeByCode([&] { clear(); });
 }
 
@@ -117,14 +201,17 @@ void RichEdit::SetWordWrap(bool wrap) { setLineWrapMode(wrap ? WidgetWidth : NoW
 void RichEdit::SetPopupMenu(PopupMenu* menu) { menu->AttachTo(this); }
 
 void RichEdit::CutToClipboard() {
+  Fill();
   ChangeByCode([&] { cut(); });
 }
 
 void RichEdit::PasteFromClipboard() {
+  Fill();
   ChangeByCode([&] { paste(); });
 }
 
 void RichEdit::keyPressEvent(QKeyEvent* e) {
+  Fill();
   // A soft line break would make one block hold two lines: every break is a
   // paragraph here.
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ShiftModifier)) {

@@ -6,6 +6,7 @@
 // user or by code (SetText, SetLines, SetLine, Clear, Paste, Cut, loads).
 #include <QPlainTextEdit>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,14 @@ class RichEdit : public QPlainTextEdit {
   // "Cannot create file <path>"; the file is then unchanged.
   void SaveToFile(const std::string& path) const;
   void SetPlainText(bool plain) { plainText_ = plain; }
+
+  // For a buffer that is never shown: while hidden, SetLines (and so
+  // LoadFromFile) and Clear keep the text aside, and Lines, LineCount, Line
+  // and Text read it there; it goes into the document when the editor is
+  // shown or changed in any other way. Laying out megabytes of lines would
+  // take seconds and gigabytes that nobody looks at. Qt's own document() of
+  // such a buffer is empty until then.
+  void SetKeptWhileHidden(bool keep);
   bool PlainText() const { return plainText_; }
 
   // One colour for the whole text.
@@ -58,13 +67,20 @@ class RichEdit : public QPlainTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   template <class Change>
   void ChangeByCode(Change change);
+  bool Keeping() const { return keepWhileHidden_ && !isVisible(); }
+  // Puts the kept text into the document, which already counts as changed.
+  void Fill();
 
   bool plainText_ = false;
   bool byCode_ = false;
+  bool keepWhileHidden_ = false;
+  // The text kept aside, as Text() gives it: every line ended by '\n'.
+  std::optional<std::string> kept_;
 };
 
 }  // namespace vcl

@@ -67,6 +67,7 @@ void TForm1::CreateControls() {
   vcl::SetAccessibleName(RichEdit1, "Leaf library");
   RichEdit1->setGeometry(48, 192, 193, 129);
   RichEdit1->SetWordWrap(false);
+  RichEdit1->SetKeptWhileHidden(true);  // a library of megabytes is never laid out
   RichEdit1->hide();
 
   CreateViewArea();

@@ -118,6 +118,7 @@ void TForm2::BuildComponentPage() {
   RichEdit6 = new vcl::RichEdit(Panel4, "RichEdit6");
   vcl::SetAccessibleName(RichEdit6, "Leaf library");
   RichEdit6->SetWordWrap(false);
+  RichEdit6->SetKeptWhileHidden(true);  // a library of megabytes is never laid out
   RichEdit6->hide();
 
   const auto connect = [this](vcl::Event<>& event, void (TForm2::*handler)()) {

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <unistd.h>
 
@@ -73,6 +74,67 @@ TEST_F(RichEditTest, LinesAreTheLinesTheUserSees) {
     edit->SetLines(c.lines);
     EXPECT_EQ(edit->Lines(), c.lines) << "set back: " << c.text;
   }
+}
+
+// A buffer never shown keeps its text aside: it reads the same as an editor
+// that holds it in its document, and fills the document once, when shown.
+TEST_F(RichEditTest, AHiddenBufferReadsLikeAFilledEditorAndFillsItsDocumentOnlyWhenShown) {
+  RichEdit* buffer = new RichEdit(window.get(), "RichEdit6");
+  buffer->SetKeptWhileHidden(true);
+  buffer->hide();
+  int bufferChanges = 0;
+  buffer->OnChange.Connect(guard, [&] { ++bufferChanges; });
+  int documentChanges = 0;
+  QObject::connect(buffer->document(), &QTextDocument::contentsChange, [&] { ++documentChanges; });
+
+  std::string everyByte;
+  for (int b = 1; b < 256; ++b) everyByte += static_cast<char>(b);
+  const std::vector<Lines> cases = {
+      {},
+      {""},
+      {"Name=Leaf1", "Point=0 0 0", ""},
+      {"a\rb", "c\r\nd", "\r", "e\r\r\nf\n"},  // Qt breaks lines at CR and CR LF too
+      {std::string("nul\0inside", 11), "caf\xe9 \x80\x81\x9d", "\f\v\t"},
+      {everyByte, std::string(10000, 'x')},
+  };
+  for (const Lines& lines : cases) {
+    SCOPED_TRACE(lines.empty() ? "no lines" : lines[0].substr(0, 20));
+    edit->SetLines(lines);  // the reference: a document filled at once
+    bufferChanges = 0;
+    buffer->SetLines(lines);
+    EXPECT_EQ(bufferChanges, lines.empty() ? 0 : 1);
+    EXPECT_EQ(buffer->Lines(), edit->Lines());
+    EXPECT_EQ(buffer->LineCount(), edit->LineCount());
+    EXPECT_EQ(buffer->Text(), edit->Text());
+    for (int i = -1; i <= edit->LineCount(); ++i) EXPECT_EQ(buffer->Line(i), edit->Line(i)) << i;
+    buffer->SetLines(lines);
+    EXPECT_EQ(bufferChanges, lines.empty() ? 0 : 1) << "the same text again changes nothing";
+  }
+  EXPECT_EQ(documentChanges, 0) << "nothing laid out while hidden";
+  EXPECT_TRUE(buffer->document()->isEmpty());
+
+  // What Qt reports for one filling of an empty document.
+  RichEdit once(window.get(), "once");
+  int oneFilling = 0;
+  QObject::connect(once.document(), &QTextDocument::contentsChange, [&] { ++oneFilling; });
+  once.SetLines(cases.back());
+
+  Show();
+  buffer->show();
+  EXPECT_EQ(documentChanges, oneFilling);
+  EXPECT_EQ(buffer->document()->toRawText(), edit->document()->toRawText());
+  EXPECT_EQ(buffer->Lines(), edit->Lines());
+
+  // Hidden again, changed in another way: the kept text is there to change.
+  buffer->hide();
+  buffer->SetLines({"one", "two"});
+  buffer->SetLine(1, "three");
+  EXPECT_EQ(buffer->Lines(), (Lines{"one", "three"}));
+  bufferChanges = 0;
+  buffer->SetLines({});
+  buffer->Clear();
+  EXPECT_EQ(bufferChanges, 1) << "emptied once";
+  EXPECT_TRUE(buffer->Lines().empty());
 }
 
 TEST_F(RichEditTest, LineAndSetLineIgnoreLinesThatDoNotExist) {

@@ -1,8 +1,10 @@
 // The leaf library through the view's menu and the "Edit Leaf" list.
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,32 @@ TEST_F(LeafLibrary, ALibraryThatFailsToParseShowsTheErrorAndAnEmptyList) {
   EXPECT_EQ(form->ComboBox1->currentText(), "");
   EXPECT_EQ(form->ComboBox1->placeholderText(), "");
   EXPECT_EQ(form->RichEdit1->Lines(), richtext::LoadLinesFromFile(bad));
+}
+
+// The hidden library is never laid out, however often it changes, and a name
+// longer than the name box takes is listed cut to its 255 characters: laying
+// out megabytes took tens of seconds and gigabytes.
+TEST_F(LeafLibrary, OpeningAndSavingNeverLayOutTheHiddenLibraryAndListCutNames) {
+  int layouts = 0;
+  QObject::connect(form->RichEdit1->document(), &QTextDocument::contentsChange, [&] { ++layouts; });
+  const std::string path = File("long.lib");
+  const std::vector<std::string> lines = {"Name=" + std::string(300'000, 'L'), "Point=1 2 3", "Name=Short"};
+  richtext::SaveLinesAsRtf(path, lines);
+
+  dialogs.FileAnswers.push_back(path);
+  form->OpenLeafLibrary1->trigger();
+  dialogs.FileAnswers.push_back(std::nullopt);  // cancelled: the library is read again
+  form->OpenLeafLibrary1->trigger();
+  ASSERT_EQ(form->ComboBox1->Count(), 2);
+  EXPECT_EQ(form->ComboBox1->Item(0), std::string(255, 'L'));
+  EXPECT_EQ(form->ComboBox1->Item(1), "Short");
+  EXPECT_EQ(form->RichEdit1->Lines(), lines) << "the library itself keeps the whole name";
+
+  dialogs.InputAnswers.push_back("Added");
+  dialogs.FileAnswers.push_back(std::nullopt);
+  form->SavetoLeafLibrary1->trigger();
+  EXPECT_EQ(form->RichEdit1->LineCount(), 3 + 33);
+  EXPECT_EQ(layouts, 0);
 }
 
 }  // namespace
