@@ -27,13 +27,14 @@ std::string DocumentText(const std::vector<std::string>& lines) {
   std::string text;
   text.reserve(size);
   for (const std::string& line : lines) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      if (line[i] != '\r') {
-        text += line[i];
-      } else if (i + 1 >= line.size() || line[i + 1] != '\n') {
-        text += '\n';
-      }
+    std::size_t from = 0;
+    for (std::size_t cr = line.find('\r'); cr != std::string::npos; cr = line.find('\r', from)) {
+      text.append(line, from, cr - from);
+      from = cr + 1;
+      if (from < line.size() && line[from] == '\n') continue;  // CR LF: its LF ends the line
+      text += '\n';
     }
+    text.append(line, from);
     text += '\n';
   }
   return text;
