@@ -5,7 +5,8 @@
 
 namespace files {
 
-// Paths in the messages are converted to our texts (text::PathToText).
+// Paths in the messages are converted to our texts (text::PathToText) and
+// shortened like any quoted value (text::ShortForMessage).
 
 // The whole file as bytes. Throws SystemError "Cannot open file <path>" when
 // it cannot be opened, "Failed to Load Stream" when a read fails after that.

@@ -92,6 +92,36 @@ TEST_F(FilesTest, PathsInMessagesAreDecodedFromUtf8) {
   EXPECT_EQ(ErrorOf([&] { files::ReadFileBytes(Path("\xFC.txt")); }), "Cannot open file " + Path("\xFC.txt"));
 }
 
+// A path is decoded first and then shortened, so that no character is cut
+// in two and the count is of characters.
+TEST_F(FilesTest, LongPathsInMessagesAreShortened) {
+  const std::string utf8Name = [] {
+    std::string s;
+    for (int i = 0; i < 150; ++i) s += "\xC3\xBC";
+    return s;
+  }();
+  const auto shown = [](const std::string& path) {
+    return path.size() <= 100 ? path : path.substr(0, 100) + "... (" + std::to_string(path.size()) + " characters)";
+  };
+  struct Case {
+    const char* what;
+    std::string path;   // as given
+    std::string text;   // as a message quotes it, before shortening
+  };
+  const Case cases[] = {
+      {"short", Path("a.txt"), Path("a.txt")},
+      {"long", Path(std::string(200, 'l')), Path(std::string(200, 'l'))},
+      {"long UTF-8", Path(utf8Name), Path(std::string(150, '\xFC'))},
+      {"long, not UTF-8", Path(std::string(150, '\xFC')), Path(std::string(150, '\xFC'))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ErrorOf([&] { files::ReadFileBytes(c.path); }), "Cannot open file " + shown(c.text));
+    EXPECT_EQ(ErrorOf([&] { files::WriteFileReplacing(c.path + "/no/a.txt", "x"); }),
+              "Cannot create file " + shown(c.text + "/no/a.txt"));
+  }
+}
+
 TEST_F(FilesTest, MissingFolderCannotBeCreatedInto) {
   const std::string p = Path("nowhere/a.txt");
   EXPECT_EQ(ErrorOf([&] { files::WriteFileReplacing(p, "x"); }), "Cannot create file " + p);

@@ -166,6 +166,21 @@ TEST_F(LeafLibraryCommandsTest, SavingOverAFileAsksWhetherItsLeavesAreReplaced) 
   EXPECT_EQ(richtext::LoadLinesFromFile(path).size(), 99u);
 }
 
+// The question quotes the path as a message quotes any value: decoded from
+// UTF-8, then shortened.
+TEST_F(LeafLibraryCommandsTest, TheReplaceQuestionQuotesALongPathShortened) {
+  std::string name;
+  for (int i = 0; i < 100; ++i) name += "\xC3\xA9";  // 100 characters, 200 bytes
+  WriteText(name, "Name=Theirs\n");
+  const std::string shown = PathOf(std::string(100, '\xE9'));
+  dialogs.QuestionAnswers = {false};
+  Save(std::string("Mine"), PathOf(name));
+  ASSERT_EQ(dialogs.Questions().size(), 1u);
+  EXPECT_EQ(dialogs.Questions()[0], "The file " + shown.substr(0, 100) + "... (" + std::to_string(shown.size()) +
+                                        " characters) already exists. Saving replaces the leaves now in that "
+                                        "file with the leaves of this library. Replace it?");
+}
+
 TEST_F(LeafLibraryCommandsTest, CancellingTheSaveDialogKeepsTheBlockInTheLibraryOnly) {
   const auto before = s.ControlPoints;
   Save(std::string("Kept"), std::nullopt);
