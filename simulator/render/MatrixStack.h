@@ -11,6 +11,10 @@
 using Matrix4 = std::array<float, 16>;
 
 Matrix4 IdentityMatrix();
+// left x right.
+Matrix4 Multiply(const Matrix4& left, const Matrix4& right);
+// The turn of glRotatef: degrees about (x, y, z); the identity for no axis.
+Matrix4 RotationMatrix(float angle, float x, float y, float z);
 
 class MatrixStack {
  public:

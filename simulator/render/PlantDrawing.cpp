@@ -2,9 +2,12 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "common/random/RandomGenerator.h"
 #include "simulator/model/NodeGeometry.h"
 #include "simulator/render/SegmentDrawing.h"
+#include "simulator/render/SegmentMesh.h"
 #include "simulator/render/SurfaceDrawing.h"
 
 namespace {
@@ -25,10 +28,38 @@ void OrientOrgan(MatrixStack& matrices, const PlantNode& node) {
   if (node.Roll > 0) matrices.Rotate(180, 0, 1, 0);
 }
 
+// The segment reaches from the origin down the -y axis by its length; the
+// ball around its middle holds it and its joint sphere.
+Ball SegmentBall(const NodeSegment& segment) {
+  const float half = static_cast<float>(std::max(segment.Length, 0.0) / 2);
+  return {0, -half, 0, half + static_cast<float>(segment.Radius)};
+}
+
+// The levels of detail of the segment: the cylinder's by its radius at its
+// nearer end, the sphere's by its own.
+SegmentDetail DetailOnScreen(const ScreenProjection& screen, const Matrix4& top,
+                             const NodeSegment& segment) {
+  const float radius = static_cast<float>(segment.Radius);
+  const float atTop = RadiusOnScreen(screen, top, {0, 0, 0, radius});
+  const float atBase =
+      RadiusOnScreen(screen, top, {0, -static_cast<float>(segment.Length), 0, radius});
+  return {CylinderDetailLevel(std::max(atTop, atBase)), SphereDetailLevel(atTop)};
+}
+
+ScreenProjection CurrentScreen() {
+  ScreenProjection screen;
+  glGetFloatv(GL_PROJECTION_MATRIX, screen.Projection.data());
+  GLint viewport[4] = {0, 0, 1, 1};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  screen.Width = static_cast<float>(viewport[2]);
+  screen.Height = static_cast<float>(viewport[3]);
+  return screen;
+}
+
 }  // namespace
 
-void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matrices, int n,
-              double t, const ParentJoint& parent) {
+void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matrices,
+              const ScreenProjection& screen, int n, double t, const ParentJoint& parent) {
   s.Random.Reseed(MillisecondsSinceMidnightUtc);
   matrices.Push();
   PlantNode& node = s.Nodes[n];
@@ -38,13 +69,16 @@ void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matri
 
   if (segment.Routine != SegmentRoutine::None) {
     matrices.Translate(0, static_cast<float>(segment.Length), 0);
-    LoadTop(matrices);
-    const SegmentBase base =
-        ChildBaseHidden(parent, segment.Radius) ? SegmentBase::Hidden : SegmentBase::Open;
-    if (segment.Routine == SegmentRoutine::Internode)
-      DrawInternode(s, segment.Radius, segment.Length, base);
-    else
-      DrawPetiole(s, segment.Radius, segment.Length, base);
+    if (segment.Radius > 0 && !OutsideView(screen, matrices.Top(), SegmentBall(segment))) {
+      LoadTop(matrices);
+      const SegmentBase base =
+          ChildBaseHidden(parent, segment.Radius) ? SegmentBase::Hidden : SegmentBase::Open;
+      const SegmentDetail detail = DetailOnScreen(screen, matrices.Top(), segment);
+      if (segment.Routine == SegmentRoutine::Internode)
+        DrawInternode(s, segment.Radius, segment.Length, base, detail);
+      else
+        DrawPetiole(s, segment.Radius, segment.Length, base, detail);
+    }
   }
 
   // No push: the organ's orientation and offset stay in force for the children.
@@ -73,7 +107,7 @@ void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matri
       matrices.Rotate(child.Pitch, 0, 1, 0);
       matrices.Rotate(child.Roll, 1, 0, 0);
     }
-    DrawNode(s, children, matrices, c, t, joint);
+    DrawNode(s, children, matrices, screen, c, t, joint);
     matrices.Pop();
   }
   matrices.Pop();
@@ -88,7 +122,7 @@ void DrawPlant(SimulationState& s, double t, PlantFrameLists& lists) {
   matrices.Scale(s.PlantScale, s.PlantScale, s.PlantScale);
   matrices.Translate(0, -5, 0);
   PreparePlantFrame(s, lists.Children);
-  if (UsedNodeCount(s) >= 1) DrawNode(s, lists.Children, matrices, 1, t);
+  if (UsedNodeCount(s) >= 1) DrawNode(s, lists.Children, matrices, CurrentScreen(), 1, t);
   glPopMatrix();
 }
 

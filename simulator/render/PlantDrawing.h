@@ -12,6 +12,7 @@
 #include "simulator/model/SegmentJoint.h"
 #include "simulator/model/SimulationState.h"
 #include "simulator/render/MatrixStack.h"
+#include "simulator/render/ScreenSize.h"
 
 // The working lists of the drawing. Kept by the viewer from frame to frame,
 // so that a warm frame allocates nothing.
@@ -22,13 +23,16 @@ struct PlantFrameLists {
 
 // Prepares the node table for this frame (PreparePlantFrame) and draws the
 // plant from node 1 scaled by PlantScale and lowered by 5 units. An empty
-// table draws nothing. Re-seeds the random generator at every node.
+// table draws nothing. Re-seeds the random generator at every node. Segments
+// are tessellated by their size on screen (the current projection and
+// viewport), and what lies wholly outside the view is not sent.
 void DrawPlant(SimulationState& s, double t, PlantFrameLists& lists);
 // The same with lists made for this frame alone.
 void DrawPlant(SimulationState& s, double t);
 
 // Node n and its subtree at plant time t, in the frame on top of `matrices`,
-// which is left as it was, where `parent` tells what of the parent's segment
-// surrounds the node's base. Sets the Age of every node drawn.
-void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matrices, int n,
-              double t, const ParentJoint& parent = {});
+// which is left as it was, seen through `screen`, where `parent` tells what
+// of the parent's segment surrounds the node's base. Sets the Age of every
+// node drawn.
+void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matrices,
+              const ScreenProjection& screen, int n, double t, const ParentJoint& parent = {});

@@ -19,7 +19,7 @@ void DrawMesh(const UnitMesh& mesh, std::size_t indexCount) {
 
 // The unit shapes scaled. Vertex work is what bounds a software rasteriser:
 // nothing for a cylinder of no length, nothing of the sphere that cannot show.
-void DrawScaled(double radius, double length, SegmentBase base) {
+void DrawScaled(double radius, double length, SegmentBase base, SegmentDetail detail) {
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_NORMAL_ARRAY);
@@ -27,10 +27,11 @@ void DrawScaled(double radius, double length, SegmentBase base) {
     glPushMatrix();
     TurnQuadricAxisDown();
     glScaled(radius, radius, length);
-    DrawMesh(UnitCylinder(), UnitCylinder().Triangles.size());
+    const UnitMesh& cylinder = UnitCylinder(detail.Cylinder);
+    DrawMesh(cylinder, cylinder.Triangles.size());
     glPopMatrix();
   }
-  const UnitMesh& sphere = UnitSphere();
+  const UnitMesh& sphere = UnitSphere(detail.Sphere);
   glPushMatrix();
   TurnQuadricAxisDown();
   glScaled(radius, radius, radius);
@@ -42,18 +43,21 @@ void DrawScaled(double radius, double length, SegmentBase base) {
 
 // A radius of 0 or below shows nothing, as quadrics refuse sizes below 0, and
 // so does a cylinder of no length or less.
-void DrawSegment(const ColorTriple& color, double radius, double length, SegmentBase base) {
+void DrawSegment(const ColorTriple& color, double radius, double length, SegmentBase base,
+                 SegmentDetail detail) {
   if (!(radius > 0)) return;  // whatever is drawn next sets its own colour
   SetFrontColor(color);
-  DrawScaled(radius, length, base);
+  DrawScaled(radius, length, base, detail);
 }
 
 }  // namespace
 
-void DrawInternode(const SimulationState& s, double radius, double length, SegmentBase base) {
-  DrawSegment(s.ColorTable[InternodeColor], radius, length, base);
+void DrawInternode(const SimulationState& s, double radius, double length, SegmentBase base,
+                   SegmentDetail detail) {
+  DrawSegment(s.ColorTable[InternodeColor], radius, length, base, detail);
 }
 
-void DrawPetiole(const SimulationState& s, double radius, double length, SegmentBase base) {
-  DrawSegment(s.ColorTable[PetioleColor], radius, length, base);
+void DrawPetiole(const SimulationState& s, double radius, double length, SegmentBase base,
+                 SegmentDetail detail) {
+  DrawSegment(s.ColorTable[PetioleColor], radius, length, base, detail);
 }

@@ -14,9 +14,15 @@
 // parent.
 enum class SegmentBase { Open, Hidden };
 
+// The levels of SegmentMesh that the cylinder and the sphere are drawn at;
+// 0 is in full.
+struct SegmentDetail {
+  int Cylinder = 0, Sphere = 0;
+};
+
 // In the Internode colour of the colour table.
 void DrawInternode(const SimulationState& s, double radius, double length,
-                   SegmentBase base = SegmentBase::Open);
+                   SegmentBase base = SegmentBase::Open, SegmentDetail detail = {});
 // In the Petiole colour.
 void DrawPetiole(const SimulationState& s, double radius, double length,
-                 SegmentBase base = SegmentBase::Open);
+                 SegmentBase base = SegmentBase::Open, SegmentDetail detail = {});

@@ -1,16 +1,10 @@
 #include "simulator/render/SegmentMesh.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-constexpr int kCylinderSlices = 32;
-constexpr int kSphereSlices = 16;
-constexpr int kSphereStacks = 16;
-// Bands of the +z half that are drawn with the outside, from the equator.
-constexpr int kBandsSeenThroughSlits = 2;
 
 using Index = std::uint16_t;
 
@@ -49,45 +43,48 @@ void AddQuad(UnitMesh& m, Index a0, Index a1, Index b0, Index b1, bool cutA0B1) 
   }
 }
 
-template <int N>
 struct Circle {
-  std::array<float, N> Sin{}, Cos{};
-  Circle() {
-    for (int i = 0; i < N; ++i) {
-      const double angle = 2 * std::numbers::pi * i / N;
-      Sin[i] = static_cast<float>(std::sin(angle));
-      Cos[i] = static_cast<float>(std::cos(angle));
+  std::vector<float> Sin, Cos;
+  explicit Circle(int n) {
+    for (int i = 0; i < n; ++i) {
+      const double angle = 2 * std::numbers::pi * i / n;
+      Sin.push_back(static_cast<float>(std::sin(angle)));
+      Cos.push_back(static_cast<float>(std::cos(angle)));
     }
   }
 };
 
-UnitMesh MakeCylinder() {
-  const Circle<kCylinderSlices> circle;
+UnitMesh MakeCylinder(int slices) {
+  const Circle circle(slices);
   UnitMesh m;
-  std::array<Index, kCylinderSlices> low{}, high{};
-  for (int i = 0; i < kCylinderSlices; ++i) {
+  std::vector<Index> low(slices), high(slices);
+  for (int i = 0; i < slices; ++i) {
     const float s = circle.Sin[i], c = circle.Cos[i];
     low[i] = AddVertex(m, s, c, 0, s, c, 0);
     high[i] = AddVertex(m, s, c, 1, s, c, 0);
   }
-  for (int i = 0; i < kCylinderSlices; ++i) {
-    const int next = (i + 1) % kCylinderSlices;
+  for (int i = 0; i < slices; ++i) {
+    const int next = (i + 1) % slices;
     AddQuad(m, low[i], low[next], high[i], high[next], true);
   }
   m.OuterIndexCount = m.Triangles.size();
   return m;
 }
 
-UnitMesh MakeSphere() {
-  const Circle<kSphereSlices> circle;
+// Stack j runs from ring j to ring j + 1; it lies deep inside the segment's
+// cylinder when its lower ring is no lower than z = cos(3 pi / 8).
+bool StackHidden(int j, int stacks) { return 8 * (j + 1) <= 3 * stacks; }
+
+UnitMesh MakeSphere(int slices, int stacks) {
+  const Circle circle(slices);
   UnitMesh m;
   // ring[j]: the vertices at stack angle pi * j / stacks from +z, for
   // j = 1 .. stacks - 1; the poles are single vertices.
-  std::array<std::array<Index, kSphereSlices>, kSphereStacks> ring{};
-  for (int j = 1; j < kSphereStacks; ++j) {
-    const double angle = std::numbers::pi * j / kSphereStacks;
+  std::vector<std::vector<Index>> ring(stacks, std::vector<Index>(slices));
+  for (int j = 1; j < stacks; ++j) {
+    const double angle = std::numbers::pi * j / stacks;
     const float r = static_cast<float>(std::sin(angle)), z = static_cast<float>(std::cos(angle));
-    for (int i = 0; i < kSphereSlices; ++i) {
+    for (int i = 0; i < slices; ++i) {
       const float x = r * circle.Sin[i], y = r * circle.Cos[i];
       ring[j][i] = AddVertex(m, x, y, z, x, y, z);
     }
@@ -95,32 +92,58 @@ UnitMesh MakeSphere() {
   const Index plusZ = AddVertex(m, 0, 0, 1, 0, 0, 1);
   const Index minusZ = AddVertex(m, 0, 0, -1, 0, 0, -1);
   auto band = [&](int j) {
-    for (int i = 0; i < kSphereSlices; ++i) {
-      const int next = (i + 1) % kSphereSlices;
+    for (int i = 0; i < slices; ++i) {
+      const int next = (i + 1) % slices;
       AddQuad(m, ring[j][i], ring[j][next], ring[j + 1][i], ring[j + 1][next], false);
     }
   };
   auto cap = [&](Index pole, int j) {
-    for (int i = 0; i < kSphereSlices; ++i)
-      AddTriangle(m, pole, ring[j][i], ring[j][(i + 1) % kSphereSlices]);
+    for (int i = 0; i < slices; ++i) AddTriangle(m, pole, ring[j][i], ring[j][(i + 1) % slices]);
   };
-  const int firstOuterBand = kSphereStacks / 2 - kBandsSeenThroughSlits;
-  for (int j = firstOuterBand; j < kSphereStacks - 1; ++j) band(j);
-  cap(minusZ, kSphereStacks - 1);
+  int firstOuterBand = 1;
+  while (firstOuterBand < stacks - 1 && StackHidden(firstOuterBand, stacks)) ++firstOuterBand;
+  for (int j = firstOuterBand; j < stacks - 1; ++j) band(j);
+  cap(minusZ, stacks - 1);
+  if (!StackHidden(0, stacks)) cap(plusZ, 1);
   m.OuterIndexCount = m.Triangles.size();
-  cap(plusZ, 1);
+  if (StackHidden(0, stacks)) cap(plusZ, 1);
   for (int j = 1; j < firstOuterBand; ++j) band(j);
   return m;
 }
 
+struct Meshes {
+  std::vector<UnitMesh> Cylinders, Spheres;
+  Meshes() {
+    for (const Tessellation& t : kCylinderTessellations) Cylinders.push_back(MakeCylinder(t.Slices));
+    for (const Tessellation& t : kSphereTessellations)
+      Spheres.push_back(MakeSphere(t.Slices, t.Stacks));
+  }
+};
+
+const Meshes& AllMeshes() {
+  static const Meshes meshes;
+  return meshes;
+}
+
+const UnitMesh& AtLevel(const std::vector<UnitMesh>& meshes, int level) {
+  return meshes[std::clamp<std::size_t>(level < 0 ? 0 : level, 0, meshes.size() - 1)];
+}
+
+template <std::size_t N>
+int DetailLevel(const Tessellation (&table)[N], float radiusPixels) {
+  std::size_t level = 0;
+  while (level + 1 < N && radiusPixels <= table[level + 1].UpToPixels) ++level;
+  return static_cast<int>(level);
+}
+
 }  // namespace
 
-const UnitMesh& UnitCylinder() {
-  static const UnitMesh mesh = MakeCylinder();
-  return mesh;
-}
+const UnitMesh& UnitCylinder() { return UnitCylinder(0); }
+const UnitMesh& UnitSphere() { return UnitSphere(0); }
+const UnitMesh& UnitCylinder(int level) { return AtLevel(AllMeshes().Cylinders, level); }
+const UnitMesh& UnitSphere(int level) { return AtLevel(AllMeshes().Spheres, level); }
 
-const UnitMesh& UnitSphere() {
-  static const UnitMesh mesh = MakeSphere();
-  return mesh;
+int CylinderDetailLevel(float radiusPixels) {
+  return DetailLevel(kCylinderTessellations, radiusPixels);
 }
+int SphereDetailLevel(float radiusPixels) { return DetailLevel(kSphereTessellations, radiusPixels); }

@@ -4,6 +4,7 @@
 
 #include "simulator/model/SurfaceArrays.h"
 #include "simulator/render/Material.h"
+#include "simulator/render/SurfaceFacing.h"
 
 namespace {
 
@@ -45,14 +46,14 @@ class BoundArrays {
     }
   }
 
-  void Front() const { Pass(a_.FrontNormals.data(), a_.FrontCorners.data()); }
-  void Back() const { Pass(a_.BackNormals.data(), a_.BackCorners.data()); }
+  void Front(const FacingCorners& f) const { Pass(a_.FrontNormals.data(), f.Front.data(), f.FrontCount); }
+  void Back(const FacingCorners& f) const { Pass(a_.BackNormals.data(), f.Back.data(), f.BackCount); }
 
  private:
-  void Pass(const float* normals, const std::uint8_t* corners) const {
-    if (a_.CornerCount == 0) return;
+  static void Pass(const float* normals, const std::uint8_t* corners, int count) {
+    if (count == 0) return;
     glNormalPointer(GL_FLOAT, 0, normals);
-    glDrawElements(GL_TRIANGLES, a_.CornerCount, GL_UNSIGNED_BYTE, corners);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_BYTE, corners);
   }
   const SurfaceArrays& a_;
 };
@@ -63,6 +64,14 @@ void KeepLastFrontTexCoord(const SurfaceArrays& a) {
   if (a.CornerCount == 0) return;
   const int p = a.FrontCorners[a.CornerCount - 1];
   glTexCoord2f(a.TexCoords[2 * p], a.TexCoords[2 * p + 1]);
+}
+
+// Projection times the current model-view matrix.
+Matrix4 CurrentClipMatrix() {
+  Matrix4 projection{}, modelview{};
+  glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
+  glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
+  return Multiply(projection, modelview);
 }
 
 }  // namespace
@@ -80,15 +89,17 @@ void DrawLeafSurface(SimulationState& s, double sx, double sy, double sz) {
 
   SurfaceArrays arrays;
   FillLeafArrays(s, sx, sy, sz, arrays);
+  FacingCorners facing;
+  SplitByFacing(arrays, CurrentClipMatrix(), facing);
   {
     BoundArrays bound(arrays);
     bound.TexCoords(s.TextureOn);
-    bound.Front();
+    bound.Front(facing);
     bound.TexCoords(false);
     if (s.TextureOn) KeepLastFrontTexCoord(arrays);
     SetSurfaceColor(s.ColorTable[BackLeafColor], 1);
     SetSpecularAndShininess();
-    bound.Back();
+    bound.Back(facing);
   }
   glPopMatrix();
   if (s.TextureOn) glDisable(GL_TEXTURE_2D);
@@ -107,15 +118,24 @@ void DrawFlowerSurface(SimulationState& s, double sx, double sy, double sz) {
   SurfaceArrays arrays;
   FillFlowerArrays(s, sx, sy, sz, arrays);
   {
+    // Each petal faces the eye its own way; the turns of the back pass
+    // start again where the front pass started.
+    std::array<FacingCorners, MaxPetalsDrawn> facing;
+    Matrix4 clip = CurrentClipMatrix();
+    const Matrix4 turn = RotationMatrix(step, 0, 1, 0);
+    for (int k = 0; k < petals; ++k) {
+      SplitByFacing(arrays, clip, facing[k]);
+      clip = Multiply(clip, turn);
+    }
     BoundArrays bound(arrays);
     for (int k = 0; k < petals; ++k) {
-      bound.Front();
+      bound.Front(facing[k]);
       glRotatef(step, 0, 1, 0);
     }
     SetSurfaceColor(s.ColorTable[BackFlowerColor], 0.5f);
     for (int k = 0; k < petals; ++k) {
       SetSurfaceColor(s.ColorTable[BackFlowerColor], 0.5f);
-      bound.Back();
+      bound.Back(facing[k]);
       glRotatef(step, 0, 1, 0);
     }
   }

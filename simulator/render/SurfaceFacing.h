@@ -1,0 +1,23 @@
+#pragma once
+// Which triangles of a leaf or petal can show, worked out on the CPU: with
+// back-face culling only one of each triangle's two windings faces the eye,
+// and a triangle wholly outside the view shows in neither. Sending only those
+// gives the same picture for half the triangles.
+#include <array>
+#include <cstdint>
+
+#include "simulator/model/SurfaceArrays.h"
+#include "simulator/render/MatrixStack.h"
+
+// The first FrontCount and BackCount corners are set; the rest are left
+// uninitialised, as a flower keeps one of these per petal for every draw.
+struct FacingCorners {
+  std::array<std::uint8_t, 3 * MaxShapeTriangles> Front, Back;
+  int FrontCount = 0, BackCount = 0;
+};
+
+// Splits the triangles of `a` by the winding that faces the eye under
+// `clip` (projection times model-view). A triangle whose facing is in doubt
+// (nearly edge-on, or reaching behind the eye) is kept in both passes, so
+// that OpenGL decides as it would for the whole surface.
+void SplitByFacing(const SurfaceArrays& a, const Matrix4& clip, FacingCorners& out);

@@ -1,0 +1,131 @@
+// The benchmark plant drawn by size on screen against the plain drawing, which
+// tessellates every organ in full, from several views: the pictures agree
+// and our frame sends far fewer triangles.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QOpenGLContext>
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include "bench/BenchPlant.h"
+#include "bench/BenchScene.h"
+#include "bench/FrameComparison.h"
+#include "bench/PlainPlantDrawing.h"
+#include "simulator/render/PlantDrawing.h"
+#include "simulator/render/ViewSetup.h"
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 768;
+
+struct View {
+  const char* name;
+  double translationY, translationZ, rotationX, rotationY, zoom;
+};
+
+class PlantDetailPictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scene_ = OpenBenchScene(kWidth, kHeight);
+    ASSERT_EQ(scene_.Problem, "");
+    // A warm-up frame, so that both drawings start from the material state
+    // (the surfaces' specular colour) that a running viewer has.
+    DrawFrame(false);
+  }
+
+  void Look(const View& v) {
+    SimulationState& s = *scene_.State;
+    s.TranslationY = v.translationY;
+    s.TranslationZ = v.translationZ;
+    s.RotationX = v.rotationX;
+    s.RotationY = v.rotationY;
+    Reproject(v.zoom, kWidth, kHeight);
+  }
+
+  // The frame's picture and the primitives it sent.
+  std::vector<std::uint8_t> DrawFrame(bool ours, long long* primitives = nullptr) {
+    SimulationState& s = *scene_.State;
+    ClearFrame(s);
+    ApplyViewTransform(s);
+    Counter counter(primitives);
+    if (ours)
+      DrawPlant(s, kBenchPlantTime, lists_);
+    else
+      DrawPlainPlant(s, kBenchPlantTime);
+    counter.Stop();
+    return scene_.Canvas->Read();
+  }
+
+  // A GL_PRIMITIVES_GENERATED query around the drawing, when asked for.
+  class Counter {
+   public:
+    explicit Counter(long long* out) : out_(out) {
+      if (!out_) return;
+      auto* context = QOpenGLContext::currentContext();
+      gen_ = reinterpret_cast<PFNGLGENQUERIESPROC>(context->getProcAddress("glGenQueries"));
+      begin_ = reinterpret_cast<PFNGLBEGINQUERYPROC>(context->getProcAddress("glBeginQuery"));
+      end_ = reinterpret_cast<PFNGLENDQUERYPROC>(context->getProcAddress("glEndQuery"));
+      result_ = reinterpret_cast<PFNGLGETQUERYOBJECTUI64VPROC>(
+          context->getProcAddress("glGetQueryObjectui64v"));
+      if (!gen_ || !begin_ || !end_ || !result_) return;
+      gen_(1, &query_);
+      begin_(GL_PRIMITIVES_GENERATED, query_);
+    }
+    void Stop() {
+      if (!out_) return;
+      *out_ = -1;
+      if (!query_) return;
+      end_(GL_PRIMITIVES_GENERATED);
+      GLuint64 n = 0;
+      result_(query_, GL_QUERY_RESULT, &n);
+      *out_ = static_cast<long long>(n);
+    }
+
+   private:
+    long long* out_;
+    GLuint query_ = 0;
+    PFNGLGENQUERIESPROC gen_ = nullptr;
+    PFNGLBEGINQUERYPROC begin_ = nullptr;
+    PFNGLENDQUERYPROC end_ = nullptr;
+    PFNGLGETQUERYOBJECTUI64VPROC result_ = nullptr;
+  };
+
+  BenchScene scene_;
+  PlantFrameLists lists_;
+};
+
+// The benchmark's own view first; then nearer, farther, from above and from
+// the side, and zoomed in, where the segments are a few pixels wide.
+TEST_F(PlantDetailPictureTest, PicturesAgreeWithTheFullTessellationFromEveryView) {
+  const double zoom = scene_.State->Zoom;
+  const View views[] = {
+      {"benchmark", -3, -14, 0, 0, zoom}, {"nearer", -1, -6, 0, 0, zoom},
+      {"farther", -3, -30, 0, 0, zoom},   {"from above", -1, -14, 60, 30, zoom},
+      {"from the side", -3, -14, 10, 90, zoom}, {"zoomed in", -5, -14, 0, 45, 15},
+  };
+  for (const View& v : views) {
+    Look(v);
+    const auto plain = DrawFrame(false);
+    const auto ours = DrawFrame(true);
+    const FrameDifference d = CompareFrames(plain, ours, 3);
+    EXPECT_LE(d.Differing, d.Pixels / 100) << v.name << ": " << DescribeDifference(d, 3);
+    EXPECT_LE(d.BeyondTolerance, d.Pixels / 1000) << v.name << ": " << DescribeDifference(d, 3);
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The query counts each of the plain drawing's quads as one primitive. Ours
+// sends its leaves and flowers whole, one winding of each triangle, which is
+// already a quarter of the plain count; the stems add little.
+TEST_F(PlantDetailPictureTest, TheBenchmarkViewSendsAThirdOfThePlainTriangles) {
+  long long plain = 0, ours = 0;
+  DrawFrame(false, &plain);
+  DrawFrame(true, &ours);
+  if (plain < 0) GTEST_SKIP() << "no primitives query";
+  EXPECT_GT(plain, 2'000'000);
+  EXPECT_LE(ours * 100, plain * 35) << ours << " of " << plain;
+}
+
+}  // namespace
