@@ -43,7 +43,7 @@ SegmentDetail DetailOnScreen(const ScreenProjection& screen, const Matrix4& top,
   const float atTop = RadiusOnScreen(screen, top, {0, 0, 0, radius});
   const float atBase =
       RadiusOnScreen(screen, top, {0, -static_cast<float>(segment.Length), 0, radius});
-  return {CylinderDetailLevel(std::max(atTop, atBase)), SphereDetailLevel(atTop)};
+  return {CylinderDetailLevel(std::max(atTop, atBase)), SphereDetailLevel(atTop), &top};
 }
 
 ScreenProjection CurrentScreen() {

@@ -7,6 +7,7 @@
 // or below sends nothing, not even its colour; one of length 0 or below is
 // its sphere alone.
 #include "simulator/model/SimulationState.h"
+#include "simulator/render/MatrixStack.h"
 
 // Whether the segment's base can be seen. Most of the half of the joint
 // sphere that lies inside a cylinder at least as long as the radius shows
@@ -14,10 +15,13 @@
 // parent.
 enum class SegmentBase { Open, Hidden };
 
-// The levels of SegmentMesh that the cylinder and the sphere are drawn at;
-// 0 is in full.
+// The levels of SegmentMesh that the cylinder and the sphere are drawn at
+// (0 is in full), and, when known, the current model-view matrix (a
+// rotation, translation and uniform scale): then only the triangles whose
+// outside faces the eye are sent, the ones back-face culling would keep.
 struct SegmentDetail {
   int Cylinder = 0, Sphere = 0;
+  const Matrix4* Modelview = nullptr;
 };
 
 // In the Internode colour of the colour table.

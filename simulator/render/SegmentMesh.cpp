@@ -28,6 +28,22 @@ void AddTriangle(UnitMesh& m, Index a, Index b, Index c) {
     m.Triangles.insert(m.Triangles.end(), {a, c, b});
 }
 
+void AddPlanes(UnitMesh& m) {
+  for (std::size_t t = 0; t < m.Triangles.size(); t += 3) {
+    double p[3][3];
+    for (int k = 0; k < 3; ++k)
+      for (int i = 0; i < 3; ++i) p[k][i] = m.Positions[m.Triangles[t + k] * 3 + i];
+    const double u[3] = {p[1][0] - p[0][0], p[1][1] - p[0][1], p[1][2] - p[0][2]};
+    const double v[3] = {p[2][0] - p[0][0], p[2][1] - p[0][1], p[2][2] - p[0][2]};
+    double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    for (double& c : n) c = length > 0 ? c / length : 0;
+    m.Planes.insert(m.Planes.end(),
+                    {float(n[0]), float(n[1]), float(n[2]),
+                     float(n[0] * p[0][0] + n[1] * p[0][1] + n[2] * p[0][2])});
+  }
+}
+
 // The quad between two neighbouring vertices of one ring (a0, a1) and the
 // same two of the next ring (b0, b1), cut along a0-b1 or along a1-b0. The cut
 // decides how the colours are interpolated across the quad; each shape takes
@@ -68,6 +84,7 @@ UnitMesh MakeCylinder(int slices) {
     AddQuad(m, low[i], low[next], high[i], high[next], true);
   }
   m.OuterIndexCount = m.Triangles.size();
+  AddPlanes(m);
   return m;
 }
 
@@ -108,6 +125,7 @@ UnitMesh MakeSphere(int slices, int stacks) {
   m.OuterIndexCount = m.Triangles.size();
   if (StackHidden(0, stacks)) cap(plusZ, 1);
   for (int j = 1; j < firstOuterBand; ++j) band(j);
+  AddPlanes(m);
   return m;
 }
 

@@ -21,6 +21,9 @@ struct UnitMesh {
   // cylinder's 32 sides and the sphere's 16. For the cylinder, all of
   // Triangles.
   std::size_t OuterIndexCount = 0;
+  // The plane of each triangle: its outward normal n (x, y, z) and n . p for
+  // its points p, so that an eye at e sees its outside when n . e > n . p.
+  std::vector<float> Planes;
 };
 
 const UnitMesh& UnitCylinder();

@@ -117,15 +117,15 @@ TEST_F(PlantDetailPictureTest, PicturesAgreeWithTheFullTessellationFromEveryView
 }
 
 // The query counts each of the plain drawing's quads as one primitive. Ours
-// sends its leaves and flowers whole, one winding of each triangle, which is
-// already a quarter of the plain count; the stems add little.
-TEST_F(PlantDetailPictureTest, TheBenchmarkViewSendsAThirdOfThePlainTriangles) {
+// sends every leaf and flower triangle once, in the winding that faces the
+// eye, which is already a quarter of the plain count; the stems add little.
+TEST_F(PlantDetailPictureTest, TheBenchmarkViewSendsAtMostThirtyPercentOfThePlainPrimitives) {
   long long plain = 0, ours = 0;
   DrawFrame(false, &plain);
   DrawFrame(true, &ours);
   if (plain < 0) GTEST_SKIP() << "no primitives query";
   EXPECT_GT(plain, 2'000'000);
-  EXPECT_LE(ours * 100, plain * 35) << ours << " of " << plain;
+  EXPECT_LE(ours * 100, plain * 30) << ours << " of " << plain;
 }
 
 }  // namespace

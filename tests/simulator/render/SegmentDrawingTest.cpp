@@ -3,6 +3,10 @@
 #include "tests/simulator/render/RenderTestSupport.h"
 #include "tests/support/QuadricSegment.h"
 
+#include <iterator>
+
+#include "simulator/render/SegmentMesh.h"
+
 namespace {
 
 // A segment drawn by the viewer's routine against the same segment
@@ -72,6 +76,43 @@ TEST_F(SegmentDrawingTest, ScaledShapesLookLikeTheQuadricsFromEverySide) {
     EXPECT_GT(covered, 100) << c.name;
     EXPECT_LE(actual.DifferingPixels(expected), covered / 100 + 2) << c.name;
   }
+  EXPECT_EQ(GlErrors(), std::vector<GLenum>{});
+}
+
+// Sending only the triangles that face the eye gives the very picture that
+// back-face culling gives, at every level of detail, from every side, and
+// with the eye inside the cylinder, where nothing faces it.
+TEST_F(SegmentDrawingTest, OnlyTheTrianglesFacingTheEyeGiveTheSamePicture) {
+  struct View {
+    const char* name;
+    float tilt, distance;
+    double radius, length;
+  };
+  const View views[] = {
+      {"side", 10, 10, 1, 3},         {"top", 75, 10, 1, 3},
+      {"into the base", -80, 10, 1.5, 2}, {"close to the joint", 30, 1.6, 1, 3},
+      {"inside the cylinder", 0, 0, 1, 12},
+  };
+  for (const View& v : views)
+    for (int level = 0; level < int(std::size(kCylinderTessellations)); ++level) {
+      SCOPED_TRACE(::testing::Message() << v.name << ", level " << level);
+      auto draw = [&](bool facingOnly) {
+        ClearFrame(*s_);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glTranslatef(0, 0, -v.distance);
+        glRotatef(v.tilt, 1, 0, 0);
+        glRotatef(20, 0, 0, 1);
+        if (v.distance == 0) glTranslatef(0, 6, 0);  // the eye halfway down the axis
+        Matrix4 modelview{};
+        glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
+        SegmentDetail detail{level, level, facingOnly ? &modelview : nullptr};
+        DrawInternode(*s_, v.radius, v.length, SegmentBase::Open, detail);
+        return Read();
+      };
+      const Picture all = draw(false);
+      EXPECT_EQ(draw(true).DifferingPixels(all), 0);
+    }
   EXPECT_EQ(GlErrors(), std::vector<GLenum>{});
 }
 
