@@ -36,7 +36,8 @@ void Orient(const PlantNode& node) {
   if (node.Roll > 0) glRotatef(180, 0, 1, 0);
 }
 
-void DrawPlainNode(SimulationState& s, int n, double t) {
+int DrawPlainNode(SimulationState& s, int n, double t) {
+  int segments = 0;
   s.Random.Reseed(MillisecondsSinceMidnightUtc);
   glPushMatrix();
   PlantNode& node = s.Nodes[n];
@@ -99,6 +100,7 @@ void DrawPlainNode(SimulationState& s, int n, double t) {
   if (segment) {
     glTranslatef(0, static_cast<float>(length), 0);
     DrawSegment(s.ColorTable[internode ? InternodeColor : PetioleColor], radius, length);
+    ++segments;
   }
 
   if (node.HasLeaf) {
@@ -139,15 +141,16 @@ void DrawPlainNode(SimulationState& s, int n, double t) {
       glRotatef(child.Pitch, 0, 1, 0);
       glRotatef(child.Roll, 1, 0, 0);
     }
-    DrawPlainNode(s, c, t);
+    segments += DrawPlainNode(s, c, t);
     glPopMatrix();
   }
   glPopMatrix();
+  return segments;
 }
 
 }  // namespace
 
-void DrawPlainPlant(SimulationState& s, double t) {
+int DrawPlainPlant(SimulationState& s, double t) {
   glPushMatrix();
   glScalef(s.PlantScale, s.PlantScale, s.PlantScale);
   glTranslatef(0, -5, 0);
@@ -172,6 +175,7 @@ void DrawPlainPlant(SimulationState& s, double t) {
     PlantNode& parent = s.Nodes[p];
     if (parent.ChildCount < MaxChildren) parent.Children[++parent.ChildCount] = n;
   }
-  if (count >= 1) DrawPlainNode(s, 1, t);
+  const int segments = count >= 1 ? DrawPlainNode(s, 1, t) : 0;
   glPopMatrix();
+  return segments;
 }

@@ -11,5 +11,5 @@
 #include "simulator/model/SimulationState.h"
 
 // Expects the viewer's GL set-up and the view transform on the model-view
-// matrix, which it leaves as it was.
-void DrawPlainPlant(SimulationState& s, double t);
+// matrix, which it leaves as it was. Returns the segments it drew.
+int DrawPlainPlant(SimulationState& s, double t);

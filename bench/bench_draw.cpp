@@ -24,6 +24,7 @@
 #include "bench/BenchScene.h"
 #include "bench/FrameComparison.h"
 #include "bench/PlainPlantDrawing.h"
+#include "tests/support/QuadricSegment.h"
 #include "simulator/render/PlantDrawing.h"
 #include "simulator/render/ViewSetup.h"
 
@@ -94,8 +95,9 @@ int RunDrawer(Drawing which, int commands, int replies) {
     ApplyViewTransform(s);
     if (counts) beginQuery(GL_PRIMITIVES_GENERATED, query);
     const auto start = std::chrono::steady_clock::now();
+    long long quads = 0;
     if (which == Drawing::Plain)
-      DrawPlainPlant(s, kBenchPlantTime);
+      quads = DrawPlainPlant(s, kBenchPlantTime) * kQuadricSegmentQuads;
     else
       DrawPlant(s, kBenchPlantTime, lists);
     glFinish();
@@ -106,7 +108,7 @@ int RunDrawer(Drawing which, int commands, int replies) {
       endQuery(GL_PRIMITIVES_GENERATED);
       GLuint64 triangles = 0;
       queryResult(query, GL_QUERY_RESULT, &triangles);
-      report.Triangles = static_cast<long long>(triangles);
+      report.Triangles = static_cast<long long>(triangles) + quads;
     } else {
       report.Triangles = -1;
     }

@@ -38,9 +38,9 @@ struct Tessellation {
   float UpToPixels;
 };
 inline constexpr Tessellation kCylinderTessellations[] = {
-    {32, 1, 1e30f}, {16, 1, 1.5f}, {8, 1, 1}, {4, 1, 0.5f}, {3, 1, 0.3f}};
+    {32, 1, 1e30f}, {16, 1, 3}, {8, 1, 2}, {4, 1, 1}, {3, 1, 0.5f}};
 inline constexpr Tessellation kSphereTessellations[] = {
-    {16, 16, 1e30f}, {12, 8, 3}, {6, 4, 2.5f}, {3, 2, 1.5f}};
+    {16, 16, 1e30f}, {12, 8, 5}, {6, 4, 3.5f}, {3, 2, 2}};
 
 // Level 0 is the full shape (UnitCylinder(), UnitSphere()); levels beyond
 // the last give the last.

@@ -6,6 +6,11 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+// GLU sends the cylinder and the sphere's bands between its two polar fans
+// as quad strips: a primitives query counts each of these quads once, though
+// it is two triangles on screen.
+inline constexpr long long kQuadricSegmentQuads = 32 * 1 + 16 * (16 - 2);
+
 inline void DrawQuadricSegment(double radius, double length) {
   GLUquadric* cylinder = gluNewQuadric();
   GLUquadric* sphere = gluNewQuadric();

@@ -13,6 +13,7 @@
 #include "bench/BenchScene.h"
 #include "bench/FrameComparison.h"
 #include "bench/PlainPlantDrawing.h"
+#include "tests/support/QuadricSegment.h"
 #include "simulator/render/PlantDrawing.h"
 #include "simulator/render/ViewSetup.h"
 
@@ -44,17 +45,19 @@ class PlantDetailPictureTest : public ::testing::Test {
     Reproject(v.zoom, kWidth, kHeight);
   }
 
-  // The frame's picture and the primitives it sent.
-  std::vector<std::uint8_t> DrawFrame(bool ours, long long* primitives = nullptr) {
+  // The frame's picture and the triangles it sent (-1: not counted).
+  std::vector<std::uint8_t> DrawFrame(bool ours, long long* triangles = nullptr) {
     SimulationState& s = *scene_.State;
     ClearFrame(s);
     ApplyViewTransform(s);
-    Counter counter(primitives);
+    Counter counter(triangles);
+    long long quads = 0;
     if (ours)
       DrawPlant(s, kBenchPlantTime, lists_);
     else
-      DrawPlainPlant(s, kBenchPlantTime);
+      quads = DrawPlainPlant(s, kBenchPlantTime) * kQuadricSegmentQuads;
     counter.Stop();
+    if (triangles && *triangles >= 0) *triangles += quads;
     return scene_.Canvas->Read();
   }
 
@@ -116,16 +119,16 @@ TEST_F(PlantDetailPictureTest, PicturesAgreeWithTheFullTessellationFromEveryView
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-// The query counts each of the plain drawing's quads as one primitive. Ours
-// sends every leaf and flower triangle once, in the winding that faces the
-// eye, which is already a quarter of the plain count; the stems add little.
-TEST_F(PlantDetailPictureTest, TheBenchmarkViewSendsAtMostThirtyPercentOfThePlainPrimitives) {
+// Ours sends every leaf and flower triangle once, in the winding that faces
+// the eye, which is already a sixth of the plain triangles; the stems add
+// little.
+TEST_F(PlantDetailPictureTest, TheBenchmarkViewSendsAtMostAFifthOfThePlainTriangles) {
   long long plain = 0, ours = 0;
   DrawFrame(false, &plain);
   DrawFrame(true, &ours);
   if (plain < 0) GTEST_SKIP() << "no primitives query";
-  EXPECT_GT(plain, 2'000'000);
-  EXPECT_LE(ours * 100, plain * 30) << ours << " of " << plain;
+  EXPECT_GT(plain, 4'000'000);
+  EXPECT_LE(ours * 100, plain * 20) << ours << " of " << plain;
 }
 
 }  // namespace
