@@ -33,6 +33,11 @@ TEST(StoredSettings, EveryDialogLeavesTheHomeFolderAsItWas) {
   // The runner closes a dialog that it cannot answer within 30 s; a run far
   // beyond that is a hang outside the dialogs.
   if (!runner.waitForFinished(240000)) {
+    // Where it hangs, for the log: every thread's stack, when gdb is there.
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::ForwardedChannels);
+    gdb.start("gdb", {"-batch", "-p", QString::number(runner.processId()), "-ex", "thread apply all bt"});
+    if (!gdb.waitForFinished(60000)) gdb.kill();
     runner.kill();
     runner.waitForFinished();
     FAIL() << "the dialog runner did not end";
