@@ -8,27 +8,27 @@
 namespace leaf_parse {
 namespace {
 
-struct Pieces {
+struct Fields {
   std::string_view First, Middle, Last;
 };
 
-Pieces SplitAtFirstAndLastSpace(std::string_view value) {
+Fields SplitAtFirstAndLastSpace(std::string_view value) {
   const std::string_view v = text::TrimmedView(value);
   const std::size_t first = v.find(' ');
   if (first == std::string_view::npos) return {v, "", ""};
   const std::size_t last = v.rfind(' ');
-  Pieces p;
+  Fields p;
   p.First = text::TrimmedView(v.substr(0, first));
   if (last > first) p.Middle = text::TrimmedView(v.substr(first + 1, last - first - 1));
   p.Last = text::TrimmedView(v.substr(last + 1));
   return p;
 }
 
-double ReadCoordinate(std::string_view piece, const FormatSettings& fs) {
-  const double value = static_cast<double>(text::StrToFloat(piece, fs));
+double ReadCoordinate(std::string_view field, const FormatSettings& fs) {
+  const double value = static_cast<double>(text::StrToFloat(field, fs));
   // A long double beyond the double range would become an infinity here.
   if (!std::isfinite(value))
-    throw SystemError("'" + text::ShortForMessage(piece) + "' is not a valid floating point value");
+    throw SystemError("'" + text::ShortForMessage(field) + "' is not a valid floating point value");
   return value;
 }
 
@@ -64,14 +64,14 @@ LeafLine ClassifyLeafLine(std::string_view line) {
 std::string LeafName(std::string_view value) { return std::string(value.substr(0, MaxLeafNameLength)); }
 
 void ReadPointValue(std::string_view value, const FormatSettings& fs, Point3D& into) {
-  const Pieces p = SplitAtFirstAndLastSpace(value);
+  const Fields p = SplitAtFirstAndLastSpace(value);
   into.X = ReadCoordinate(p.First, fs);
   into.Y = ReadCoordinate(p.Middle, fs);
   into.Z = ReadCoordinate(p.Last, fs);
 }
 
 void ReadTriangleValue(std::string_view value, TriangleIndices& into) {
-  const Pieces p = SplitAtFirstAndLastSpace(value);
+  const Fields p = SplitAtFirstAndLastSpace(value);
   into.A = text::StrToInt(p.First);
   into.B = text::StrToInt(p.Middle);
   into.C = text::StrToInt(p.Last);

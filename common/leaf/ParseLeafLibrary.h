@@ -48,8 +48,8 @@ LeafLine ClassifyLeafLine(std::string_view line);
 std::string LeafName(std::string_view value);
 
 // The three numbers of a "Point=" or "Triangle=" value, split at its first
-// and its last space, stored one by one (a failing piece leaves the pieces
-// before it stored). A piece that is missing reads as empty and fails like
+// and its last space, stored one by one (a failing field leaves the fields
+// before it stored). A field that is missing reads as empty and fails like
 // any text that does not convert; coordinates that are not finite fail too.
 void ReadPointValue(std::string_view value, const FormatSettings& fs, Point3D& into);
 void ReadTriangleValue(std::string_view value, TriangleIndices& into);

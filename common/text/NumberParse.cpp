@@ -14,7 +14,7 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The pieces of "[sign] digits [separator digits] [(e|E) [sign] digits]".
+// The parts of "[sign] digits [separator digits] [(e|E) [sign] digits]".
 struct FloatSyntax {
   bool negative = false;
   std::string_view whole;

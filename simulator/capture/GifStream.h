@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of a GIF file, written by giflib into memory.
+// The parts of a GIF file, written by giflib into memory.
 #include <cstdint>
 #include <string>
 

@@ -187,7 +187,7 @@ TEST_F(ParseLeafLibraryTest, ConversionErrorsStopWithTheSystemTexts) {
       {"Triangle=1 2 99999999999", "'99999999999' is not a valid integer value"},
       {"Source=two", "'two' is not a valid integer value"},
       {"Source=", "'' is not a valid integer value"},
-      // A message quotes the beginning of a long piece and says how long it is.
+      // A message quotes the beginning of a long field and says how long it is.
       {"Point=" + megabyte + " 0 0", "'" + quoted + "' is not a valid floating point value"},
       {"Point=0 0 " + megabyte + "x",
        "'" + std::string(100, '9') + "... (1000001 characters)' is not a valid floating point value"},
@@ -207,7 +207,7 @@ TEST_F(ParseLeafLibraryTest, AFailureKeepsWhatWasReadAndCountsTheFailingLine) {
   EXPECT_EQ(table[1].PointCount, 1);
   EXPECT_EQ(table[2].PointCount, 2);
   ExpectPoint(table[2].Points[1], 2, 2, 2);
-  EXPECT_DOUBLE_EQ(table[2].Points[2].X, 3) << "pieces before the failing one are stored";
+  EXPECT_DOUBLE_EQ(table[2].Points[2].X, 3) << "fields before the failing one are stored";
 
   EXPECT_EQ(ParseError({"Name=T", "Triangle=1 2 3", "Triangle=4 five 6"}), "'five' is not a valid integer value");
   EXPECT_EQ(table[1].TriangleCount, 2);

@@ -37,17 +37,17 @@ TEST(RtfHostileInput, RandomBytesAfterTheOpening) {
 }
 
 TEST(RtfHostileInput, RandomSoupOfRtfPieces) {
-  static constexpr std::array<std::string_view, 26> kPieces{
+  static constexpr std::array<std::string_view, 26> kFragments{
       "{", "}", "\\", "\\'", "\\'e", "\\'e9", "\\u", "\\u-", "\\bin", "\\uc", "\\*",
       "\\pict", "\\par", "\\fonttbl", "\\tab", "\\~", "7", "99999999999", "-", "?",
       "a", " ", "\r", "\n", std::string_view("\0", 1), "\xFF"};
   std::mt19937 random(11);
   std::uniform_int_distribution<int> count(0, 80);
-  std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
+  std::uniform_int_distribution<std::size_t> fragment(0, kFragments.size() - 1);
   for (int round = 0; round < 5000; ++round) {
     std::string input = "{\\rtf1 ";
     const int n = count(random);
-    for (int i = 0; i < n; ++i) input += kPieces[piece(random)];
+    for (int i = 0; i < n; ++i) input += kFragments[fragment(random)];
     ExpectBoundedBy(RtfToLines(input), input);
   }
 }
