@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QOpenGLWidget>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 
 #include "common/vcl/GLSetUp.h"
 #include "common/vcl/QtDialogService.h"
+#include "tests/support/TypeFileName.h"
 
 namespace {
 
@@ -78,12 +78,7 @@ void AnswerOpenDialog(Answers& answers) {
     input->setTextValue("Oak");
     input->accept();
   } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-    // Typed as a user types it: selectFile leaves the name box alone once
-    // the box has the focus, which on a slow machine it has by the first tick.
-    if (auto* name = files->findChild<QLineEdit*>("fileNameEdit"))
-      name->setText(answers.file);
-    else
-      files->selectFile(answers.file);
+    TypeFileName(files, answers.file);
     static_cast<QDialog*>(files)->accept();
   } else if (auto* colours = qobject_cast<QColorDialog*>(dialog)) {
     colours->setCurrentColor(QColor(255, 0, 128));

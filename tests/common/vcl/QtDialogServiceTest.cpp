@@ -18,6 +18,7 @@
 
 #include "common/vcl/QtDialogService.h"
 #include "tests/common/vcl/VclFixture.h"
+#include "tests/support/TypeFileName.h"
 #include "tests/support/WhenDialogOpens.h"
 
 namespace vcl {
@@ -133,7 +134,7 @@ TEST_F(QtDialogServiceTest, ChosenFilesFolderBecomesTheCurrentFolder) {
     EXPECT_EQ(d->windowTitle(), "Open");
     EXPECT_EQ(d->nameFilters(), (QStringList{"Text (*.txt)", "All (*)"}));
     EXPECT_EQ(fs::path(d->directory().absolutePath().toStdString()), root);
-    d->selectFile(QString::fromStdString(chosen));
+    TypeFileName(d, QString::fromStdString(chosen));
     static_cast<QDialog*>(d)->accept();
   });
   fs::current_path(root);
@@ -153,7 +154,7 @@ TEST_F(QtDialogServiceTest, SaveDialogAddsTheDefaultExtension) {
   WhenOpen<QFileDialog>([&](QFileDialog* d) {
     EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(d->windowTitle(), "Save Leaf Library");
-    d->selectFile(QString::fromStdString((root / "PlantCap1" / "Leaves").string()));
+    TypeFileName(d, QString::fromStdString((root / "PlantCap1" / "Leaves").string()));
     static_cast<QDialog*>(d)->accept();
   });
   FileDialogRequest request;
