@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Median.h"
 #include "common/text/FormatSettings.h"
 #include "simulator/model/CompilerPort.h"
 #include "simulator/model/LSystemCompiler.h"
@@ -59,12 +60,6 @@ std::uint64_t Sum(const std::vector<std::size_t>& lengths) {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t m = v.size() / 2;
-  return v.size() % 2 == 1 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
 
 // Copies, for each pass of the compile, as many symbols as that pass writes,
 // one char at a time into a buffer kept from run to run.

@@ -5,10 +5,8 @@
 // viewer; the parent asks them for frames in turn, so that a busy machine
 // slows both alike, and takes medians.
 #include <QGuiApplication>
-#include <QOpenGLContext>
 
 #include <GL/gl.h>
-#include <GL/glext.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +21,9 @@
 #include "bench/BenchPlant.h"
 #include "bench/BenchScene.h"
 #include "bench/FrameComparison.h"
+#include "bench/Median.h"
 #include "bench/PlainPlantDrawing.h"
+#include "bench/TriangleQuery.h"
 #include "tests/support/QuadricSegment.h"
 #include "simulator/render/PlantDrawing.h"
 #include "simulator/render/ViewSetup.h"
@@ -78,22 +78,14 @@ int RunDrawer(Drawing which, int commands, int replies) {
     std::fprintf(stderr, "bench_draw (%s): %s\n", Name(which), bench.Problem.c_str());
     return 1;
   }
-  auto* context = QOpenGLContext::currentContext();
-  auto genQueries = reinterpret_cast<PFNGLGENQUERIESPROC>(context->getProcAddress("glGenQueries"));
-  auto beginQuery = reinterpret_cast<PFNGLBEGINQUERYPROC>(context->getProcAddress("glBeginQuery"));
-  auto endQuery = reinterpret_cast<PFNGLENDQUERYPROC>(context->getProcAddress("glEndQuery"));
-  auto queryResult = reinterpret_cast<PFNGLGETQUERYOBJECTUI64VPROC>(
-      context->getProcAddress("glGetQueryObjectui64v"));
-  GLuint query = 0;
-  const bool counts = genQueries && beginQuery && endQuery && queryResult;
-  if (counts) genQueries(1, &query);
+  TriangleQuery triangles;
 
   SimulationState& s = *bench.State;
   PlantFrameLists lists;
   for (char command = 0; ReadAll(commands, &command, 1);) {
     ClearFrame(s);
     ApplyViewTransform(s);
-    if (counts) beginQuery(GL_PRIMITIVES_GENERATED, query);
+    triangles.Begin();
     const auto start = std::chrono::steady_clock::now();
     long long quads = 0;
     if (which == Drawing::Plain)
@@ -104,14 +96,7 @@ int RunDrawer(Drawing which, int commands, int replies) {
     const auto end = std::chrono::steady_clock::now();
     FrameReport report;
     report.Milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
-    if (counts) {
-      endQuery(GL_PRIMITIVES_GENERATED);
-      GLuint64 triangles = 0;
-      queryResult(query, GL_QUERY_RESULT, &triangles);
-      report.Triangles = static_cast<long long>(triangles) + quads;
-    } else {
-      report.Triangles = -1;
-    }
+    report.Triangles = triangles.End(quads);
     if (!WriteAll(replies, &report, sizeof report)) return 1;
     if (command == 'p') {
       const std::vector<std::uint8_t> picture = bench.Canvas->Read();
@@ -165,13 +150,6 @@ class Drawer {
   pid_t pid_ = -1;
   int commands_ = -1, replies_ = -1;
 };
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
 int RoundsFrom(int argc, char** argv) {
   for (int k = 1; k < argc; ++k)

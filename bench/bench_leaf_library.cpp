@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Median.h"
 #include "common/leaf/ParseLeafLibrary.h"
 #include "common/richtext/RichTextFiles.h"
 #include "common/vcl/ComboBox.h"
@@ -138,8 +139,7 @@ template <class Get>
 double Median(const std::vector<Run>& runs, Get get) {
   std::vector<double> v;
   for (const Run& r : runs) v.push_back(get(r));
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
+  return ::Median(std::move(v));
 }
 
 // A valid block of the editor's 11 x 11 grid, repeated to the size.

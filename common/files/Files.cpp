@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "common/text/Cp1252.h"
 #include "common/text/MessageText.h"
 #include "common/text/SystemError.h"
 
@@ -18,10 +17,10 @@ namespace files {
 namespace {
 
 [[noreturn]] void CannotOpen(const std::string& path) {
-  throw SystemError("Cannot open file " + text::ShortForMessage(text::PathToText(path)));
+  throw SystemError("Cannot open file " + text::PathForMessage(path));
 }
 [[noreturn]] void CannotCreate(const std::string& path) {
-  throw SystemError("Cannot create file " + text::ShortForMessage(text::PathToText(path)));
+  throw SystemError("Cannot create file " + text::PathForMessage(path));
 }
 // The file was opened or made, but its bytes could not be moved.
 [[noreturn]] void FailedToLoad() { throw SystemError("Failed to Load Stream"); }

@@ -17,6 +17,15 @@ constexpr std::array<std::pair<long, unsigned char>, 27> kHighBlock{{
     {0x017E, 0x9E}, {0x0178, 0x9F},
 }};
 
+// Unicode of the bytes 0x80 to 0x9F, worked out once from the block above.
+constexpr std::array<char16_t, 32> HighBytes() {
+  std::array<char16_t, 32> table{};
+  for (int b = 0; b < 32; ++b) table[b] = static_cast<char16_t>(0x80 + b);
+  for (const auto& [unicode, byte] : kHighBlock) table[byte - 0x80] = static_cast<char16_t>(unicode);
+  return table;
+}
+constexpr std::array<char16_t, 32> kHighBytes = HighBytes();
+
 // The code point of the UTF-8 sequence at `at`, which is moved past it; -1
 // for a sequence that is not valid UTF-8.
 long NextCodePoint(std::string_view s, std::size_t& at) {
@@ -74,15 +83,16 @@ std::string PathToText(std::string_view path) {
   return std::string(path);
 }
 
+char16_t UnicodeFromCp1252(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kHighBytes[byte - 0x80] : char16_t{byte};
+}
+
 std::string Utf8FromCp1252(std::string_view cp1252) {
   std::string out;
   out.reserve(cp1252.size());
   for (const char c : cp1252) {
     const auto byte = static_cast<unsigned char>(c);
-    long code = byte;
-    for (const auto& [unicode, high] : kHighBlock) {
-      if (high == byte) code = unicode;
-    }
+    const long code = UnicodeFromCp1252(byte);
     if (code < 0x80) {
       out.push_back(static_cast<char>(code));
     } else if (code < 0x800) {

@@ -6,6 +6,10 @@
 
 namespace text {
 
+// The Unicode character of a cp1252 byte. The five bytes that the code page
+// leaves free keep their own code (C1 controls), so they survive a round trip.
+char16_t UnicodeFromCp1252(unsigned char byte);
+
 // The cp1252 byte of a Unicode character, or '?' when the code page has none
 // (code points 0x80 to 0x9F included: cp1252 uses those bytes for others).
 char Cp1252FromUnicode(long codePoint);

@@ -15,4 +15,8 @@ constexpr std::size_t kMessageLength = 1000;  // of a whole message
 // `keep` characters, "..." and " (N characters)", N being its length.
 std::string ShortForMessage(std::string_view s, std::size_t keep = kQuotedLength);
 
+// A file system path as a message quotes it: decoded to our text first, so
+// that no character is cut in two and the length counts characters.
+std::string PathForMessage(std::string_view path);
+
 }  // namespace text

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/files/Files.h"
+#include "common/richtext/PlainTextLines.h"
 #include "common/richtext/RichTextFiles.h"
 #include "common/vcl/Naming.h"
 #include "common/vcl/PopupMenu.h"
@@ -94,16 +95,7 @@ int RichEdit::LineCount() const {
 }
 
 std::vector<std::string> RichEdit::Lines() const {
-  if (kept_) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(LineCount()));
-    for (std::size_t start = 0; start < kept_->size();) {
-      const std::size_t end = kept_->find('\n', start);
-      lines.emplace_back(*kept_, start, end - start);
-      start = end + 1;
-    }
-    return lines;
-  }
+  if (kept_) return richtext::PlainTextToLines(*kept_);
   std::vector<std::string> lines;
   const int count = LineCount();
   lines.reserve(static_cast<std::size_t>(count));

@@ -9,7 +9,6 @@
 
 #include "common/leaf/ParseLeafLibrary.h"
 #include "common/richtext/RichTextFiles.h"
-#include "common/text/Cp1252.h"
 #include "common/text/MessageText.h"
 #include "common/text/Text.h"
 #include "leafeditor/model/ControlGrid.h"
@@ -62,7 +61,7 @@ bool HoldsOtherLeaves(const std::string& path, const std::string& libraryFile) {
 }
 
 std::string ReplaceQuestion(const std::string& path) {
-  return "The file " + text::ShortForMessage(text::PathToText(path)) +
+  return "The file " + text::PathForMessage(path) +
          " already exists. Saving replaces the leaves now in that file with the leaves of this library. "
          "Replace it?";
 }

@@ -28,9 +28,9 @@ bool Exists(const std::string& path) {
 void DiskCaptureFiles::MakeFolder(const std::string& path) {
   if (IsFolder(path)) return;
   if (Exists(path))
-    throw SystemError("Cannot create folder " + text::ShortForMessage(path) + ": a file of that name is in the way");
+    throw SystemError("Cannot create folder " + text::PathForMessage(path) + ": a file of that name is in the way");
   if (::mkdir(path.c_str(), 0777) != 0 && !(errno == EEXIST && IsFolder(path)))
-    throw SystemError("Cannot create folder " + text::ShortForMessage(path));
+    throw SystemError("Cannot create folder " + text::PathForMessage(path));
 }
 
 void DiskCaptureFiles::SaveBitmap(const std::string& path, const RgbImage& frame) { SaveBitmap24(path, frame); }

@@ -6,7 +6,6 @@
 #include <utility>
 
 namespace lsystem {
-std::string* gTee = nullptr;
 namespace {
 
 using Images = std::array<std::string, 256>;
@@ -85,9 +84,8 @@ class Blocks {
     std::string derived;
     derived.reserve(plan_.Length);
     AdviseHugePages(derived);
-    if (gTee) { gTee->clear(); gTee->reserve(plan_.Length + 200); *gTee += "head\n"; }
     for (const char y : system_.Axiom) {
-      for (const char z : step_[Code(y)]) { derived += Block(Code(z), below, n_ - 1); if (gTee) *gTee += Block(Code(z), below, n_ - 1); }
+      for (const char z : step_[Code(y)]) derived += Block(Code(z), below, n_ - 1);
     }
     return derived;
   }

@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+#include "common/text/Text.h"
 
-// Trimming as the system trims (codes 0 to 32 at both ends), on a view, so
-// a long row is split in one pass.
-std::string_view TrimView(std::string_view s) {
-  std::size_t begin = 0, end = s.size();
-  while (begin < end && static_cast<unsigned char>(s[begin]) <= 32) ++begin;
-  while (end > begin && static_cast<unsigned char>(s[end - 1]) <= 32) --end;
-  return s.substr(begin, end - begin);
-}
+namespace {
 
 bool IsNumberChar(char c) { return ClassifyGrowthChar(static_cast<unsigned char>(c)) == GrowthCharClass::Number; }
 
@@ -67,15 +60,15 @@ GrowthRowTokens SplitGrowthRow(std::string_view row, std::size_t maxValues) {
   GrowthRowTokens tokens;
   const std::size_t timeEnd = TokenEnd(row, 0);
   tokens.Time = row.substr(0, timeEnd);
-  std::string_view remainder = TrimView(After(row, timeEnd));
+  std::string_view remainder = text::TrimmedView(After(row, timeEnd));
   while (!remainder.empty()) {
     if (tokens.Values.size() == maxValues) {
       tokens.MoreValues = true;
       break;
     }
     const std::size_t end = TokenEnd(remainder, tokens.Values.empty() ? 0 : 1);
-    tokens.Values.push_back(TrimView(remainder.substr(0, end)));
-    remainder = TrimView(After(remainder, end));
+    tokens.Values.push_back(text::TrimmedView(remainder.substr(0, end)));
+    remainder = text::TrimmedView(After(remainder, end));
   }
   return tokens;
 }

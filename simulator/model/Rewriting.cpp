@@ -140,7 +140,8 @@ PassCost CostOfPass(std::size_t length, std::size_t matches, std::size_t success
 
 void Derivation::Buffer::MakeRoom(std::size_t n) {
   if (n + kOverrun <= data.size()) return;
-  // Pages are touched only when written, so room to spare costs little.
+  // Growing is rare: the room at least doubles, and the old content is not
+  // copied. (Sizing the string fills it, so every page is touched here.)
   const std::size_t wanted = std::max(n + kOverrun, 2 * data.size());
   std::string().swap(data);  // the content is lost: copy none of it
   data.reserve(wanted);

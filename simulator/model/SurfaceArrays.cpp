@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "common/leaf/TriangleRange.h"
 #include "simulator/model/ChosenShape.h"
 
 namespace {
-
-bool InTables(std::uint8_t p) { return p >= 1 && p <= MaxShapePoints; }
 
 void PutNegated(std::array<float, 3 * (MaxShapePoints + 1)>& out, int p, const Point3D& n) {
   out[3 * p] = -static_cast<float>(n.X);
@@ -85,7 +84,7 @@ int TrianglesLookedAt(const ShapeDrawTables& t) { return UsableTriangleCount(t.T
 
 bool TriangleDrawn(const ShapeDrawTables& t, int k) {
   const ByteTriangle& tri = t.Triangles[k];
-  return t.Drawn[k] && InTables(tri.A) && InTables(tri.B) && InTables(tri.C);
+  return t.Drawn[k] && TriangleWithinPoints({tri.A, tri.B, tri.C}, MaxShapePoints);
 }
 
 void FillLeafArrays(const SimulationState& s, double sx, double sy, double sz,

@@ -1,7 +1,6 @@
 #include "simulator/ui/WorkbenchCapturePort.h"
 
-#include <QImage>
-
+#include "simulator/ui/RgbPictures.h"
 #include "simulator/ui/TForm2.h"
 #include "simulator/ui/TfrmCube.h"
 
@@ -10,8 +9,7 @@ const RgbImage& WorkbenchCapturePort::GrabViewerBitmap() {
 }
 
 void WorkbenchCapturePort::ShowPreview(const RgbImage& frame) {
-  const QImage view(frame.Pixels.data(), frame.Width, frame.Height, frame.Width * 3, QImage::Format_RGB888);
-  ctx_.Form2->Image8->SetPicture(view.copy());
+  ctx_.Form2->Image8->SetPicture(ToQImage(frame));
 }
 
 void WorkbenchCapturePort::SetGauge(int percent) { ctx_.Form2->Gauge1->SetPosition(percent); }

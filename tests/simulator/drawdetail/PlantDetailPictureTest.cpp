@@ -3,16 +3,15 @@
 // and our frame sends far fewer triangles.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QOpenGLContext>
-
 #include <GL/gl.h>
-#include <GL/glext.h>
+
+#include <memory>
 
 #include "bench/BenchPlant.h"
 #include "bench/BenchScene.h"
 #include "bench/FrameComparison.h"
 #include "bench/PlainPlantDrawing.h"
+#include "bench/TriangleQuery.h"
 #include "tests/support/QuadricSegment.h"
 #include "simulator/render/PlantDrawing.h"
 #include "simulator/render/ViewSetup.h"
@@ -31,6 +30,7 @@ class PlantDetailPictureTest : public ::testing::Test {
   void SetUp() override {
     scene_ = OpenBenchScene(kWidth, kHeight);
     ASSERT_EQ(scene_.Problem, "");
+    query_ = std::make_unique<TriangleQuery>();
     // A warm-up frame, so that both drawings start from the material state
     // (the surfaces' specular colour) that a running viewer has.
     DrawFrame(false);
@@ -50,52 +50,18 @@ class PlantDetailPictureTest : public ::testing::Test {
     SimulationState& s = *scene_.State;
     ClearFrame(s);
     ApplyViewTransform(s);
-    Counter counter(triangles);
+    if (triangles) query_->Begin();
     long long quads = 0;
     if (ours)
       DrawPlant(s, kBenchPlantTime, lists_);
     else
       quads = DrawPlainPlant(s, kBenchPlantTime) * kQuadricSegmentQuads;
-    counter.Stop();
-    if (triangles && *triangles >= 0) *triangles += quads;
+    if (triangles) *triangles = query_->End(quads);
     return scene_.Canvas->Read();
   }
 
-  // A GL_PRIMITIVES_GENERATED query around the drawing, when asked for.
-  class Counter {
-   public:
-    explicit Counter(long long* out) : out_(out) {
-      if (!out_) return;
-      auto* context = QOpenGLContext::currentContext();
-      gen_ = reinterpret_cast<PFNGLGENQUERIESPROC>(context->getProcAddress("glGenQueries"));
-      begin_ = reinterpret_cast<PFNGLBEGINQUERYPROC>(context->getProcAddress("glBeginQuery"));
-      end_ = reinterpret_cast<PFNGLENDQUERYPROC>(context->getProcAddress("glEndQuery"));
-      result_ = reinterpret_cast<PFNGLGETQUERYOBJECTUI64VPROC>(
-          context->getProcAddress("glGetQueryObjectui64v"));
-      if (!gen_ || !begin_ || !end_ || !result_) return;
-      gen_(1, &query_);
-      begin_(GL_PRIMITIVES_GENERATED, query_);
-    }
-    void Stop() {
-      if (!out_) return;
-      *out_ = -1;
-      if (!query_) return;
-      end_(GL_PRIMITIVES_GENERATED);
-      GLuint64 n = 0;
-      result_(query_, GL_QUERY_RESULT, &n);
-      *out_ = static_cast<long long>(n);
-    }
-
-   private:
-    long long* out_;
-    GLuint query_ = 0;
-    PFNGLGENQUERIESPROC gen_ = nullptr;
-    PFNGLBEGINQUERYPROC begin_ = nullptr;
-    PFNGLENDQUERYPROC end_ = nullptr;
-    PFNGLGETQUERYOBJECTUI64VPROC result_ = nullptr;
-  };
-
   BenchScene scene_;
+  std::unique_ptr<TriangleQuery> query_;
   PlantFrameLists lists_;
 };
 

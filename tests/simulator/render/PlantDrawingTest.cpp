@@ -56,12 +56,6 @@ class PlantDrawingTest : public RenderTest {
     return Read();
   }
 
-  static int Covered(const Picture& p) {
-    int n = 0;
-    for (int y = 0; y < kCanvas; ++y)
-      for (int x = 0; x < kCanvas; ++x) n += p.At(x, y) == Rgb{} ? 0 : 1;
-    return n;
-  }
 
   // OpenGL's own model-view := the view, then the plant's scale and offset:
   // the frame of node 1's base, for working out where things must appear.

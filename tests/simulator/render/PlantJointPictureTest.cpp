@@ -71,9 +71,7 @@ TEST_F(PlantJointPictureTest, LooksLikeTheFullQuadricsFromEverySide) {
       s_->RotationX = rotationX;
       s_->RotationY = rotationY;
       const Picture expected = Quadrics();
-      int covered = 0;
-      for (int y = 0; y < kCanvas; ++y)
-        for (int x = 0; x < kCanvas; ++x) covered += expected.At(x, y) == Rgb{} ? 0 : 1;
+      const int covered = Covered(expected);
       EXPECT_GT(covered, 300) << rotationX << " " << rotationY;
       EXPECT_LE(Drawn().DifferingPixels(expected), covered / 100 + 2)
           << rotationX << " " << rotationY;

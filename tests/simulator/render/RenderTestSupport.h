@@ -44,6 +44,14 @@ struct Picture {
   }
 };
 
+// Pixels the drawing covered: those not left black.
+inline int Covered(const Picture& p) {
+  int n = 0;
+  for (int y = 0; y < kCanvas; ++y)
+    for (int x = 0; x < kCanvas; ++x) n += p.At(x, y) == Rgb{} ? 0 : 1;
+  return n;
+}
+
 // A window position of a point.
 struct WindowPoint {
   double x = 0, y = 0, depth = 0;

@@ -40,12 +40,6 @@ class SegmentDrawingTest : public RenderTest {
     return Read();
   }
 
-  static int Covered(const Picture& p) {
-    int n = 0;
-    for (int y = 0; y < kCanvas; ++y)
-      for (int x = 0; x < kCanvas; ++x) n += p.At(x, y) == Rgb{} ? 0 : 1;
-    return n;
-  }
 };
 
 // The scaled unit shapes give the quadrics' picture but for a few edge

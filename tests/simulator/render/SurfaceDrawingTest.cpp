@@ -120,12 +120,6 @@ class SurfaceDrawingTest : public RenderTest {
   }
 
   static Rgb Centre(const Picture& p) { return p.At(kCanvas / 2, kCanvas / 2); }
-  static int Covered(const Picture& p) {
-    int n = 0;
-    for (int y = 0; y < kCanvas; ++y)
-      for (int x = 0; x < kCanvas; ++x) n += p.At(x, y) == Rgb{} ? 0 : 1;
-    return n;
-  }
 };
 
 TEST_F(SurfaceDrawingTest, TheFrontColourShowsFromOneSideAndTheBackColourFromTheOther) {
