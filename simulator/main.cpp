@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "common/process/ProcessStartUp.h"
 #include "common/text/FormatSettings.h"
 #include "common/vcl/GLSetUp.h"
 #include "common/vcl/QtDialogService.h"
@@ -10,6 +11,7 @@
 #include "simulator/ui/TForm1.h"
 
 int main(int argc, char** argv) {
+  process::StartUp();
   vcl::SetUpGL();
 
   QApplication application(argc, argv);

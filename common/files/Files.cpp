@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "common/text/MessageText.h"
 #include "common/text/SystemError.h"
@@ -25,6 +26,12 @@ namespace {
 // The file was opened or made, but its bytes could not be moved.
 [[noreturn]] void FailedToLoad() { throw SystemError("Failed to Load Stream"); }
 [[noreturn]] void FailedToSave() { throw SystemError("Failed to Save Stream"); }
+
+FileStamp StampOf(const struct stat& st) {
+  return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                   static_cast<std::int64_t>(st.st_size),
+                   static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
 
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
@@ -74,7 +81,15 @@ int CreateTemporary(const std::string& folder, std::string& name) {
 
 }  // namespace
 
-std::string ReadFileBytes(const std::string& path) {
+std::optional<FileStamp> StampOfFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return StampOf(st);
+}
+
+std::string ReadFileBytes(const std::string& path) { return ReadStampedFileBytes(path).Bytes; }
+
+StampedBytes ReadStampedFileBytes(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) CannotOpen(path);
   struct stat st {};
@@ -104,10 +119,10 @@ std::string ReadFileBytes(const std::string& path) {
   }
   ::close(fd);
   bytes.resize(filled);
-  return bytes;
+  return StampedBytes{std::move(bytes), StampOf(st)};
 }
 
-void WriteFileReplacing(const std::string& path, const std::string& bytes) {
+FileStamp WriteFileReplacing(const std::string& path, const std::string& bytes) {
   const std::string target = ResolveLink(path);
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -118,7 +133,10 @@ void WriteFileReplacing(const std::string& path, const std::string& bytes) {
   int fd = CreateTemporary(FolderOf(target), temporary);
   if (fd < 0) CannotCreate(path);
   if (exists) ::fchmod(fd, old.st_mode & 07777);  // keep the file's permissions
-  bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  // The new file's stamp, from the file itself: after a rename by path,
+  // another writer could already have put a file of its own there.
+  struct stat made {};
+  bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::fstat(fd, &made) == 0;
   written = (::close(fd) == 0) && written;
   if (!written) {
     ::unlink(temporary.c_str());
@@ -128,6 +146,7 @@ void WriteFileReplacing(const std::string& path, const std::string& bytes) {
     ::unlink(temporary.c_str());
     CannotCreate(path);
   }
+  return StampOf(made);
 }
 
 }  // namespace files

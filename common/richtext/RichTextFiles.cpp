@@ -20,16 +20,19 @@ std::vector<std::string> DocumentBytesToLines(std::string bytes) {
 
 std::vector<std::string> DocumentToLines(std::string_view bytes) { return DocumentBytesToLines(std::string(bytes)); }
 
-std::vector<std::string> LoadLinesFromFile(const std::string& path) {
-  return DocumentBytesToLines(files::ReadFileBytes(path));
+std::vector<std::string> LoadLinesFromFile(const std::string& path) { return LoadStampedLinesFromFile(path).Lines; }
+
+StampedLines LoadStampedLinesFromFile(const std::string& path) {
+  files::StampedBytes read = files::ReadStampedFileBytes(path);
+  return StampedLines{DocumentBytesToLines(std::move(read.Bytes)), read.Stamp};
 }
 
 std::vector<std::string> LoadPlainTextLinesFromFile(const std::string& path) {
   return PlainTextToLines(DecodePlainText(files::ReadFileBytes(path)));
 }
 
-void SaveLinesAsRtf(const std::string& path, const std::vector<std::string>& lines) {
-  files::WriteFileReplacing(path, LinesToRtf(lines));
+files::FileStamp SaveLinesAsRtf(const std::string& path, const std::vector<std::string>& lines) {
+  return files::WriteFileReplacing(path, LinesToRtf(lines));
 }
 
 }  // namespace richtext

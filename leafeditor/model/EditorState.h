@@ -5,9 +5,11 @@
 // binds each control to its value here.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/files/FileStamp.h"
 #include "common/leaf/LeafRecords.h"
 #include "leafeditor/model/ControlValue.h"
 
@@ -42,7 +44,9 @@ struct EditorState {
 
   // --- The leaf library ---
   std::vector<std::string> LeafLibrary;  // the library text, line by line
-  std::string LibraryFile;  // the file the library was last read from or written to, "" for none
+  // The file as the library last read or wrote it; none at start and after
+  // "Clear Library".
+  std::optional<files::FileStamp> LibraryFileStamp;
   std::vector<Leaf3D> Leaves = std::vector<Leaf3D>(LeafTableCapacity + 1);  // 1..1000
   std::int32_t LeafCount = 0;
   // The "Edit Leaf" list: its entries, its text and the entry chosen (-1 for none).

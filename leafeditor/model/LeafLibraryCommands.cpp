@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 #include <span>
+#include <utility>
 
+#include "common/files/Files.h"
 #include "common/leaf/ParseLeafLibrary.h"
 #include "common/richtext/RichTextFiles.h"
 #include "common/text/MessageText.h"
@@ -54,10 +55,11 @@ int FirstUnwritablePoint(const EditorState& s, const Point3D& source) {
   return 0;
 }
 
-bool HoldsOtherLeaves(const std::string& path, const std::string& libraryFile) {
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(path, ignored)) return false;
-  return libraryFile.empty() || !std::filesystem::equivalent(path, libraryFile, ignored);
+// Only the file as this library last read or wrote it holds no leaves that
+// the library lacks: a file changed since (by another window, say) may.
+bool MayHoldOtherLeaves(const std::string& path, const std::optional<files::FileStamp>& libraryFile) {
+  const std::optional<files::FileStamp> found = files::StampOfFile(path);
+  return found && found != libraryFile;
 }
 
 std::string ReplaceQuestion(const std::string& path) {
@@ -96,17 +98,17 @@ void SaveToLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSetti
   // The library in memory replaces the file whole: the leaves of a file that
   // is not the library's own would be lost, so the question says so (No
   // writes nothing).
-  if (HoldsOtherLeaves(*path, s.LibraryFile) && !dialogs.AskYesNo(ReplaceQuestion(*path))) return;
-  richtext::SaveLinesAsRtf(*path, s.LeafLibrary);
-  s.LibraryFile = *path;
+  if (MayHoldOtherLeaves(*path, s.LibraryFileStamp) && !dialogs.AskYesNo(ReplaceQuestion(*path))) return;
+  s.LibraryFileStamp = richtext::SaveLinesAsRtf(*path, s.LeafLibrary);
 }
 
 void OpenLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSettings& fs) {
   FileDialogRequest request;
   request.InitialDir = ".";
   if (const auto path = dialogs.OpenFile(request)) {
-    s.LeafLibrary = richtext::LoadLinesFromFile(*path);
-    s.LibraryFile = *path;
+    richtext::StampedLines read = richtext::LoadStampedLinesFromFile(*path);
+    s.LeafLibrary = std::move(read.Lines);
+    s.LibraryFileStamp = read.Stamp;
   }
 
   // An emptied drop-down list shows no text either, also when the parse fails.
@@ -121,7 +123,10 @@ void OpenLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSetting
   if (read.Stopped()) dialogs.ShowMessage(read.Message);
 }
 
-void ClearLibrary(EditorState& s) { s.LeafLibrary.clear(); }
+void ClearLibrary(EditorState& s) {
+  s.LeafLibrary.clear();
+  s.LibraryFileStamp.reset();
+}
 
 void ChooseLeaf(EditorState& s, int itemIndex) {
   const int k = itemIndex + 1;

@@ -9,12 +9,13 @@
 
 // "Save to Leaf Library": shifts the grid so that the source point lies at the
 // origin, asks for the name ("Leaf1" when cancelled), appends the leaf's block
-// to the library, saves the whole library as RTF to the file chosen (nothing
-// when cancelled, or when the user does not want the leaves of a file other
-// than the library's own replaced) and shifts the grid back, also when the
-// save fails. A source
-// point outside the grid, or a point too large to write and read back, is
-// refused with a message before anything changes. No redraw.
+// to the library, saves the whole library as RTF to the file chosen and shifts
+// the grid back, also when the save fails. Nothing is written when the dialog
+// is cancelled, or when the user does not want the leaves of an existing file
+// replaced: only the file as this library last opened or saved it, unchanged
+// since, is replaced without asking. A source point outside the grid, or a
+// point too large to write and read back, is refused with a message before
+// anything changes. No redraw.
 void SaveToLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSettings& fs);
 
 // "Open Leaf Library": the chosen file (RTF or plain text) replaces the
@@ -25,7 +26,8 @@ void SaveToLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSetti
 // the stop and then says what was left out.
 void OpenLeafLibrary(EditorState& s, DialogService& dialogs, const FormatSettings& fs);
 
-// "Clear Library": empties the library text only; Leaves and the list stay.
+// "Clear Library": empties the library text, which then has no file of its
+// own; Leaves and the list stay.
 void ClearLibrary(EditorState& s);
 
 // A choice in the leaf list (its item index, from 0): the leaf's points,

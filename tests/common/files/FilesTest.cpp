@@ -63,6 +63,28 @@ TEST_F(FilesTest, WrittenBytesReadBackExactly) {
   EXPECT_EQ(Names(), std::set<std::string>{"a.bin"});  // no temporary left
 }
 
+// The stamp a write returns is the file's as it then lies on disk, and the
+// same bytes written again make another file with another stamp.
+TEST_F(FilesTest, StampsTellTheFileWrittenOrReadFromAnyOther) {
+  const std::string p = Path("a.txt");
+  const files::FileStamp written = files::WriteFileReplacing(p, "one");
+  EXPECT_EQ(files::StampOfFile(p), written);
+  EXPECT_EQ(written.Size, 3);
+  const files::StampedBytes read = files::ReadStampedFileBytes(p);
+  EXPECT_EQ(read.Bytes, "one");
+  EXPECT_EQ(read.Stamp, written);
+  fs::create_symlink(p, Path("link.txt"));
+  EXPECT_EQ(files::StampOfFile(Path("link.txt")), written) << "a link has the stamp of its file";
+
+  const files::FileStamp again = files::WriteFileReplacing(p, "one");
+  EXPECT_NE(again, written);
+  EXPECT_EQ(files::StampOfFile(p), again);
+
+  fs::create_directory(Path("folder"));
+  EXPECT_EQ(files::StampOfFile(Path("missing.txt")), std::nullopt);
+  EXPECT_EQ(files::StampOfFile(Path("folder")), std::nullopt);
+}
+
 TEST_F(FilesTest, ReplacesALongerFileWhole) {
   Put("a.txt", std::string(5000, 'o'));
   files::WriteFileReplacing(Path("a.txt"), "new");

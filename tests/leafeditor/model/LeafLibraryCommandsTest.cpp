@@ -1,9 +1,13 @@
 #include "leafeditor/model/LeafLibraryCommands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -66,10 +70,14 @@ class LeafLibraryCommandsTest : public ::testing::Test {
     return "";
   }
 
-  void Save(std::optional<std::string> name, std::optional<std::string> file) {
-    dialogs.InputAnswers.push_back(std::move(name));
-    dialogs.FileAnswers.push_back(std::move(file));
-    SaveToLeafLibrary(s, dialogs, fs);
+  void Save(std::optional<std::string> name, std::optional<std::string> file) { SaveIn(s, dialogs, name, file); }
+
+  // A save in the editor of that state and dialogs, as in a window of its own.
+  void SaveIn(EditorState& editor, ScriptedDialogService& itsDialogs, std::optional<std::string> name,
+              std::optional<std::string> file) {
+    itsDialogs.InputAnswers.push_back(std::move(name));
+    itsDialogs.FileAnswers.push_back(std::move(file));
+    SaveToLeafLibrary(editor, itsDialogs, fs);
   }
 
   void Open(std::optional<std::string> file) {
@@ -166,6 +174,126 @@ TEST_F(LeafLibraryCommandsTest, SavingOverAFileAsksWhetherItsLeavesAreReplaced) 
   EXPECT_EQ(richtext::LoadLinesFromFile(path).size(), 99u);
 }
 
+std::string ReplaceQuestion(const std::string& path) {
+  return "The file " + path +
+         " already exists. Saving replaces the leaves now in that file with the leaves of this library. "
+         "Replace it?";
+}
+
+Lines LeafNamesIn(const std::string& path) {
+  Lines names;
+  for (const std::string& line : richtext::LoadLinesFromFile(path))
+    if (line.rfind("Name=", 0) == 0) names.push_back(line.substr(5));
+  return names;
+}
+
+// Two windows on one file: each replaces the file without a question only
+// while it is what that window itself last saved or opened.
+TEST_F(LeafLibraryCommandsTest, TwoEditorsOnOneFileAskBeforeReplacingTheOthersLeaves) {
+  EditorState& a = s;
+  ScriptedDialogService& dialogsA = dialogs;
+  EditorState b;
+  StartEditor(b);
+  ScriptedDialogService dialogsB;
+  const std::string shared = PathOf("shared.rtf");
+
+  SaveIn(a, dialogsA, std::string("FromA"), shared);
+  dialogsB.QuestionAnswers = {true};
+  SaveIn(b, dialogsB, std::string("FromB"), shared);
+  EXPECT_EQ(dialogsB.Questions(), (Lines{ReplaceQuestion(shared)}));
+  EXPECT_EQ(LeafNamesIn(shared), (Lines{"FromB"}));
+
+  dialogsA.QuestionAnswers = {false};
+  SaveIn(a, dialogsA, std::string("FromA2"), shared);
+  EXPECT_EQ(dialogsA.Questions(), (Lines{ReplaceQuestion(shared)})) << "the file is B's now";
+  EXPECT_EQ(LeafNamesIn(shared), (Lines{"FromB"}));
+
+  SaveIn(b, dialogsB, std::string("FromB2"), shared);
+  EXPECT_EQ(dialogsB.Questions().size(), 1u) << "B's own file, unchanged since";
+  EXPECT_EQ(LeafNamesIn(shared), (Lines{"FromB", "FromB2"}));
+
+  Open(shared);
+  SaveIn(a, dialogsA, std::string("FromA3"), shared);
+  EXPECT_EQ(dialogsA.Questions().size(), 1u) << "the file as A opened it";
+  EXPECT_EQ(LeafNamesIn(shared), (Lines{"FromB", "FromB2", "FromA3"}));
+}
+
+// Each part of what the library recorded of its file counts alone: a file
+// that differs from it in any one is asked about.
+TEST_F(LeafLibraryCommandsTest, AFileChangedOnDiskInAnyWayIsAskedAbout) {
+  const std::string path = PathOf("mine.lib");
+  const auto modified = [&] {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    return st.st_mtim;
+  };
+  const auto setModified = [&](timespec when) {
+    const timespec times[2] = {{0, UTIME_OMIT}, when};
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"another file of the same bytes and time put in its place",
+       [&] {
+         const timespec was = modified();
+         const std::string copy = PathOf("copy.lib");
+         fsys::copy_file(path, copy);
+         fsys::rename(copy, path);
+         setModified(was);
+       }},
+      {"one byte added in place, the time set back",
+       [&] {
+         const timespec was = modified();
+         std::ofstream(path, std::ios::binary | std::ios::app) << ' ';
+         setModified(was);
+       }},
+      {"only the modification time, one nanosecond later",
+       [&] {
+         timespec later = modified();
+         if (++later.tv_nsec == 1'000'000'000) later = {later.tv_sec + 1, 0};
+         setModified(later);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fsys::remove(path);
+    dialogs = ScriptedDialogService{};
+    Save(std::string("Mine"), path);
+    c.change();
+    const std::string changed = files::ReadFileBytes(path);
+    dialogs.QuestionAnswers = {false};
+    Save(std::string("Again"), path);
+    EXPECT_EQ(dialogs.Questions(), (Lines{ReplaceQuestion(path)}));
+    EXPECT_TRUE(files::ReadFileBytes(path) == changed) << "No writes nothing";
+  }
+}
+
+// After "Clear Library" the library has no file of its own: saving into the
+// one it came from replaces leaves that it no longer holds.
+TEST_F(LeafLibraryCommandsTest, AfterClearLibrarySavingIntoItsFormerFileAsks) {
+  const std::string opened = PathOf("opened.lib"), saved = PathOf("saved.lib");
+  WriteText("opened.lib", "Name=Theirs\n");
+  Open(opened);
+  ClearLibrary(s);
+  dialogs.QuestionAnswers = {false};
+  Save(std::string("Mine"), opened);
+  EXPECT_EQ(dialogs.Questions(), (Lines{ReplaceQuestion(opened)}));
+  EXPECT_EQ(files::ReadFileBytes(opened), "Name=Theirs\n");
+
+  Save(std::string("Kept"), saved);
+  ClearLibrary(s);
+  dialogs.QuestionAnswers = {false};
+  Save(std::string("Lone"), saved);
+  EXPECT_EQ(dialogs.Questions().size(), 2u);
+  EXPECT_EQ(LeafNamesIn(saved), (Lines{"Mine", "Kept"}));
+
+  Save(std::string("New"), PathOf("new.lib"));
+  EXPECT_EQ(dialogs.Questions().size(), 2u) << "a file that does not exist yet";
+}
+
 // The question quotes the path as a message quotes any value: decoded from
 // UTF-8, then shortened.
 TEST_F(LeafLibraryCommandsTest, TheReplaceQuestionQuotesALongPathShortened) {
@@ -202,15 +330,24 @@ TEST_F(LeafLibraryCommandsTest, AFailingSaveReportsItKeepsTheBlockAndShiftsBack)
   EXPECT_EQ(s.LeafLibrary.size(), 33u);
   ExpectGridUnchanged(before);
 
-  // A write that fails once the file is made is a failed save; the old
-  // library file stays as it was.
+  // A write past the file size limit fails like one on a full disk: the save
+  // ends with its error and the program goes on; the old library file stays
+  // as it was, and no temporary file is left beside it.
   WriteText("old.lib", "Name=Old\n");
   const std::string old = PathOf("old.lib");
   dialogs.QuestionAnswers = {true};  // replace the file that is not the library's own
   EXPECT_TRUE(PassesUnderFileSizeLimit(100, [&] {
-    return ErrorOf([&] { Save(std::string("Big"), old); }) == "Failed to Save Stream";
+    const std::string error = ErrorOf([&] { Save(std::string("Big"), old); });
+    const bool shiftedBack = std::equal(before.begin(), before.end(), s.ControlPoints.begin(),
+                                        [](const Point3D& p, const Point3D& q) {
+                                          return p.X == q.X && p.Y == q.Y && p.Z == q.Z;
+                                        });
+    return error == "Failed to Save Stream" && s.LeafLibrary.size() == 66u && shiftedBack;
   }));
   EXPECT_EQ(files::ReadFileBytes(old), "Name=Old\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fsys::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, (Lines{"old.lib"}));
 }
 
 TEST_F(LeafLibraryCommandsTest, RefusedSavesChangeNothing) {
