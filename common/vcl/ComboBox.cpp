@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 
 #include "common/vcl/Naming.h"
+#include "common/vcl/ProgramText.h"
 #include "common/vcl/Strings.h"
 
 namespace vcl {
@@ -31,7 +32,7 @@ void ComboBox::Clear() {
   QScopedValueRollback<bool> scope(byCode_, true);
   const QString shown = isEditable() ? currentText() : QString();
   clear();
-  if (isEditable()) setEditText(shown);  // the platform keeps the text of the box
+  if (isEditable()) SetProgramText(lineEdit(), shown);  // the platform keeps the text of the box
   typed_ = false;
 }
 
@@ -43,7 +44,7 @@ void ComboBox::Add(std::string_view item) {
   // Qt selects the first item added to an empty list; the platform does not.
   if (none) {
     setCurrentIndex(-1);
-    if (isEditable()) setEditText(shown);
+    if (isEditable()) SetProgramText(lineEdit(), shown);
   }
 }
 
@@ -65,7 +66,7 @@ void ComboBox::SetText(std::string_view text) {
   const int match = findText(value, Qt::MatchExactly);
   if (isEditable()) {
     setCurrentIndex(match);
-    setEditText(value);
+    SetProgramText(lineEdit(), value);
     typed_ = false;
   } else {
     setCurrentIndex(match);

@@ -2,7 +2,8 @@
 // A drop-down list. In the DropDown style its text can be typed, and typing
 // counts as "no item selected" (ItemIndex -1) until an item is chosen again.
 // OnChange runs when the user chooses an item or types; changes by code
-// (items, index, text) raise nothing.
+// (items, index, text) raise nothing; a text set by code shows from its
+// first character.
 #include <QComboBox>
 
 #include <string>
