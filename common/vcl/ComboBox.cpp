@@ -13,6 +13,9 @@ ComboBox::ComboBox(QWidget* parent, std::string_view name, ComboStyle style) : Q
   SetName(this, name);
   if (style == ComboStyle::DropDown) {
     setEditable(true);
+    // Qt chooses the item that the typed text names when editing ends (Enter,
+    // or the focus leaving the box); on the platform only the list chooses.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     setInsertPolicy(QComboBox::NoInsert);  // Enter never adds the typed text as an item
     setCompleter(nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
