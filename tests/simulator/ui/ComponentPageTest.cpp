@@ -158,6 +158,24 @@ TEST_F(ComponentPageTest, SwitchingModesPutsTheModesValuesOnTheSlidersAndBack) {
   EXPECT_EQ(Values(state().LeafSize), (std::vector<float>{1, 0.75f, 1}));
 }
 
+TEST_F(ComponentPageTest, TheShapeListAndTheSizeSpinAreNamedAfterTheModesLabels) {
+  TForm2& w = form2();
+  const struct Step {
+    vcl::RadioButton* mode;  // none: the first show's flower mode
+    const char* list;
+    const char* size;
+  } steps[] = {{nullptr, "Select Flower Type", "Flower Size"},
+               {w.RadioButton9, "Select Leaf Type", "Leaf Size"},
+               {w.RadioButton10, "Select Flower Type", "Flower Size"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.size);
+    if (step.mode != nullptr) Click(step.mode);
+    EXPECT_EQ(w.ComboBox1->accessibleName().toStdString(), step.list);
+    EXPECT_EQ(w.SpinEdit5->accessibleName().toStdString(), step.size);
+  }
+  EXPECT_EQ(w.SpinEdit6->accessibleName().toStdString(), "Number of Petals");
+}
+
 TEST_F(ComponentPageTest, SlidersWriteTheSelectedModesValueAndItsDigits) {
   TForm2& w = form2();
   Click(w.RadioButton9);
