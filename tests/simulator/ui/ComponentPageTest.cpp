@@ -283,6 +283,13 @@ class ShapeLibraryPageTest : public ComponentPageTest {
     combo->setCurrentIndex(item);
     emit combo->activated(item);
   }
+  // The sample library opened, in leaf mode, with shape `item` chosen.
+  void ChooseFromTheSample(int item) {
+    CopyDataFile("SampleLeaves.lib");
+    Open(StartFile("SampleLeaves.lib").string());
+    Click(form2().RadioButton9);
+    Choose(item);
+  }
 };
 
 TEST_F(ShapeLibraryPageTest, OpenReadsTheFileIntoTheBufferAndACancelReadsTheBufferAgain) {
@@ -338,10 +345,7 @@ TEST_F(ShapeLibraryPageTest, FailuresKeepTheListOrEmptyItAsTheyArise) {
 
 TEST_F(ShapeLibraryPageTest, AChoiceSaysItsNumberThenDrawsThePreviewAndMakesTheModesCopy) {
   TForm2& w = form2();
-  CopyDataFile("SampleLeaves.lib");
-  Open(StartFile("SampleLeaves.lib").string());
-  Click(w.RadioButton9);
-  Choose(1);
+  ChooseFromTheSample(1);
   EXPECT_EQ(dialogs->Messages().back(), "Leaf number 2 was selected.");
   EXPECT_EQ(state().LeafSurfaceIndex, 2);
   EXPECT_EQ(state().FlowerSurfaceIndex, 2);
@@ -364,10 +368,7 @@ TEST_F(ShapeLibraryPageTest, AChoiceSaysItsNumberThenDrawsThePreviewAndMakesTheM
 
 TEST_F(ShapeLibraryPageTest, TypingIntoTheComboAsksForALibraryAtEveryKeystrokeAndChangesNothingElse) {
   TForm2& w = form2();
-  CopyDataFile("SampleLeaves.lib");
-  Open(StartFile("SampleLeaves.lib").string());
-  Click(w.RadioButton9);
-  Choose(0);
+  ChooseFromTheSample(0);
   const std::int32_t triangles = state().LeafTriangleCount;
   const QImage preview = w.Image6->Picture();
   dialogs->Log.clear();
@@ -389,10 +390,7 @@ TEST_F(ShapeLibraryPageTest, TypingIntoTheComboAsksForALibraryAtEveryKeystrokeAn
 
 TEST_F(ShapeLibraryPageTest, AShapesNameTypedThenEnterAndTabChoosesNothingButTheArrowsOnTheClosedListDo) {
   TForm2& w = form2();
-  CopyDataFile("SampleLeaves.lib");
-  Open(StartFile("SampleLeaves.lib").string());
-  Click(w.RadioButton9);
-  Choose(0);
+  ChooseFromTheSample(0);
   // Up and Down on the closed list choose the next and the previous shape.
   QTest::keyClick(w.ComboBox1, Qt::Key_Down);
   EXPECT_EQ(dialogs->Messages().back(), "Leaf number 2 was selected.");
