@@ -7,7 +7,9 @@
 namespace text {
 
 // The Unicode character of a cp1252 byte. The five bytes that the code page
-// leaves free keep their own code (C1 controls), so they survive a round trip.
+// leaves free (81, 8D, 8F, 90, 9D) become the C1 controls of the same code;
+// Cp1252FromUnicode turns those into '?', so a caller that needs the bytes
+// back keeps them itself (vcl's FromQt does).
 char16_t UnicodeFromCp1252(unsigned char byte);
 
 // The cp1252 byte of a Unicode character, or '?' when the code page has none
@@ -23,7 +25,8 @@ std::optional<std::string> Cp1252FromUtf8(std::string_view utf8);
 std::string PathToText(std::string_view path);
 
 // The text as UTF-8, the encoding of this platform's file names. The five
-// bytes that the code page leaves free keep their own code (C1 controls).
+// bytes that the code page leaves free become C1 controls, which
+// Cp1252FromUtf8 reads back as '?'.
 std::string Utf8FromCp1252(std::string_view cp1252);
 
 }  // namespace text

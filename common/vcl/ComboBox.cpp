@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 
 #include "common/vcl/Naming.h"
+#include "common/vcl/ProgramText.h"
 #include "common/vcl/Strings.h"
 
 namespace vcl {
@@ -12,6 +13,9 @@ ComboBox::ComboBox(QWidget* parent, std::string_view name, ComboStyle style) : Q
   SetName(this, name);
   if (style == ComboStyle::DropDown) {
     setEditable(true);
+    // Qt chooses the item that the typed text names when editing ends (Enter,
+    // or the focus leaving the box); on the platform only the list chooses.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     setInsertPolicy(QComboBox::NoInsert);  // Enter never adds the typed text as an item
     setCompleter(nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -31,7 +35,7 @@ void ComboBox::Clear() {
   QScopedValueRollback<bool> scope(byCode_, true);
   const QString shown = isEditable() ? currentText() : QString();
   clear();
-  if (isEditable()) setEditText(shown);  // the platform keeps the text of the box
+  if (isEditable()) SetProgramText(lineEdit(), shown);  // the platform keeps the text of the box
   typed_ = false;
 }
 
@@ -43,7 +47,7 @@ void ComboBox::Add(std::string_view item) {
   // Qt selects the first item added to an empty list; the platform does not.
   if (none) {
     setCurrentIndex(-1);
-    if (isEditable()) setEditText(shown);
+    if (isEditable()) SetProgramText(lineEdit(), shown);
   }
 }
 
@@ -65,7 +69,7 @@ void ComboBox::SetText(std::string_view text) {
   const int match = findText(value, Qt::MatchExactly);
   if (isEditable()) {
     setCurrentIndex(match);
-    setEditText(value);
+    SetProgramText(lineEdit(), value);
     typed_ = false;
   } else {
     setCurrentIndex(match);

@@ -1,8 +1,12 @@
 #pragma once
 // A drop-down list. In the DropDown style its text can be typed, and typing
 // counts as "no item selected" (ItemIndex -1) until an item is chosen again.
-// OnChange runs when the user chooses an item or types; changes by code
-// (items, index, text) raise nothing.
+// OnChange runs when the user chooses an item (a click in the open list, or
+// its arrows and Enter; Up/Down or the wheel on the closed box) or types; the
+// end of typing (Enter, leaving the box) chooses nothing, even when the text
+// names an item.
+// Changes by code (items, index, text) raise nothing; a text set by code
+// shows from its first character.
 #include <QComboBox>
 
 #include <string>

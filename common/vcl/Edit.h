@@ -14,7 +14,7 @@ class Edit : public QLineEdit {
   Edit(QWidget* parent, std::string_view name);
 
   std::string Text() const;
-  void SetText(std::string_view text);
+  void SetText(std::string_view text);  // shown from its first character
 };
 
 }  // namespace vcl

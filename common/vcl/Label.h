@@ -1,6 +1,7 @@
 #pragma once
 // A text label. Mouse events (clicks): Mouse(label).
 #include <QLabel>
+#include <QPointer>
 
 #include <string>
 #include <string_view>
@@ -17,9 +18,15 @@ class Label : public QLabel {
   void SetCaption(std::string_view caption);
   // The label takes the width and height of its text at every caption.
   void SetAutoSize(bool on);
+  // The control that this label names: its accessible name is the caption,
+  // now and after every change of it.
+  void SetFocusControl(QWidget* control);
 
  private:
+  void NameFocusControl();
+
   bool autoSize_ = false;
+  QPointer<QWidget> focusControl_;
 };
 
 }  // namespace vcl

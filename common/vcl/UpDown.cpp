@@ -8,6 +8,7 @@
 
 #include "common/text/Text.h"
 #include "common/vcl/Naming.h"
+#include "common/vcl/ProgramText.h"
 #include "common/vcl/Strings.h"
 
 namespace vcl {
@@ -63,7 +64,7 @@ void UpDown::Click(UpDownButton button) {
 }
 
 void UpDown::WriteBox() {
-  if (box_ != nullptr) box_->setText(ToQt(text::IntToStrGrouped(position_, format_)));
+  if (box_ != nullptr) SetProgramText(box_, ToQt(text::IntToStrGrouped(position_, format_)));
 }
 
 }  // namespace vcl

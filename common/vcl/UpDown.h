@@ -2,8 +2,8 @@
 // Up and down buttons bound to a text box. A click first takes the box's
 // text as the position when it is a whole number inside the range, then
 // steps by Increment without wrapping, writes the position into the box
-// with the locale's digit grouping ("1,000") and raises OnClick with the
-// button pressed. A click at either end changes nothing and raises nothing.
+// with the locale's digit grouping ("1,000"), shown from its first
+// character, and raises OnClick with the button pressed. A click at either end changes nothing and raises nothing.
 #include <QWidget>
 
 #include <string_view>

@@ -35,10 +35,10 @@ vcl::Label* Heading(QWidget* parent, const char* name, const char* caption, int 
   return label;
 }
 
-// A spin of 1 to 100 beside its label.
-vcl::SpinEdit* Spin(QWidget* parent, const char* name, const char* accessibleName, int y, int value) {
+// A spin of 1 to 100 beside its label, named after it.
+vcl::SpinEdit* Spin(QWidget* parent, const char* name, vcl::Label* label, int y, int value) {
   auto* spin = new vcl::SpinEdit(parent, name);
-  vcl::SetAccessibleName(spin, accessibleName);
+  label->SetFocusControl(spin);
   spin->setGeometry(120, y, 60, 22);
   spin->SetRange(1, 100);
   spin->SetValue(value);
@@ -64,13 +64,13 @@ void TForm2::BuildComponentPage() {
   Label16 = new vcl::Label(Panel4, "Label16", "Select Leaf Type");
   Label16->setGeometry(8, 76, 110, 16);
   ComboBox1 = new vcl::ComboBox(Panel4, "ComboBox1");
-  vcl::SetAccessibleName(ComboBox1, "Select Leaf Type");
+  Label16->SetFocusControl(ComboBox1);  // the name follows the mode's caption
   ComboBox1->setGeometry(120, 72, 220, 22);
   ComboBox1->SetText("No Library");
 
   Label22 = new vcl::Label(Panel4, "Label22", "Leaf Size");
   Label22->setGeometry(8, 106, 110, 16);
-  SpinEdit5 = Spin(Panel4, "SpinEdit5", "Leaf Size", 102, 15);
+  SpinEdit5 = Spin(Panel4, "SpinEdit5", Label22, 102, 15);
   SpinEdit5->SetEditorEnabled(false);
 
   Label28 = Heading(Panel4, "Label28", "Leaf Scale", 134);
@@ -93,7 +93,7 @@ void TForm2::BuildComponentPage() {
 
   Label33 = new vcl::Label(Panel4, "Label33", "Number of Petals");
   Label33->setGeometry(8, 404, 110, 16);
-  SpinEdit6 = Spin(Panel4, "SpinEdit6", "Number of Petals", 400, 8);
+  SpinEdit6 = Spin(Panel4, "SpinEdit6", Label33, 400, 8);
 
   ScrollBox3 = new QScrollArea(Panel4);
   vcl::SetName(ScrollBox3, "ScrollBox3");

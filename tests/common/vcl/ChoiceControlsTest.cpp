@@ -1,6 +1,8 @@
 // Radio buttons, check boxes, combo boxes and tabs: which changes raise
 // their events.
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QTabBar>
 
 #include <string>
@@ -102,6 +104,52 @@ TEST_F(ChoiceControlsTest, TypingIntoAComboMeansNoItemSelected) {
   EXPECT_EQ(events, (std::vector<std::string>{"1 Leaf2", "-1 Leaf2x"}));
   EXPECT_EQ(combo->ItemIndex(), 2);
   EXPECT_EQ(combo->Count(), 3);
+}
+
+TEST_F(ChoiceControlsTest, OnlyTheListChoosesNotTheEndOfTypingAnItemsName) {
+  auto* combo = new ComboBox(window.get(), "ComboBox1");
+  combo->setGeometry(10, 10, 200, 24);
+  for (const char* name : {"Leaf1", "Leaf2", "Leaf3"}) combo->Add(name);
+  combo->SetText("Select Leaf Type");
+  combo->OnChange.Connect(guard, [this, combo] {
+    events.push_back(std::to_string(combo->ItemIndex()) + " " + combo->Text());
+  });
+  Show();
+  // An item's name typed, then Enter, then Tab: only the keystrokes raise.
+  for (const char* typed : {"Leaf2", "leaf3"}) {
+    SCOPED_TRACE(typed);
+    combo->SetText("");
+    events.clear();
+    QTest::keyClicks(combo->lineEdit(), typed);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(combo, Qt::Key_Tab);
+    FocusOut(combo);
+    EXPECT_EQ(events.size(), 5u);
+    EXPECT_EQ(events.back(), std::string("-1 ") + typed);
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(combo->Text(), typed);
+  }
+
+  // The list chooses: a click on an item, and an arrow and Enter in it.
+  events.clear();
+  combo->SetItemIndex(0);
+  QAbstractItemView* list = combo->view();
+  combo->showPopup();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+  EXPECT_FALSE(list->isVisible());
+  combo->showPopup();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  QTest::keyClick(list, Qt::Key_Up);
+  QTest::keyClick(list, Qt::Key_Return);
+  // So do Up and Down and the wheel on the closed box.
+  QTest::keyClick(combo, Qt::Key_Up);
+  QTest::keyClick(combo, Qt::Key_Down);
+  const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
+  QWheelEvent wheel(at, combo->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(combo, &wheel);
+  EXPECT_EQ(events, (std::vector<std::string>{"2 Leaf3", "1 Leaf2", "0 Leaf1", "1 Leaf2", "2 Leaf3"}));
 }
 
 TEST_F(ChoiceControlsTest, ListComboShowsATextThatIsNoItemWithNothingSelected) {

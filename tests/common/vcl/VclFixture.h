@@ -1,7 +1,6 @@
 #pragma once
 // A shown window to put controls on, the scripted dialogs and the guard.
 #include <QApplication>
-#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -11,6 +10,7 @@
 #include <memory>
 
 #include "common/vcl/Guard.h"
+#include "tests/support/FocusOut.h"
 #include "tests/support/ScriptedDialogService.h"
 
 class VclFixture : public ::testing::Test {
@@ -21,13 +21,6 @@ class VclFixture : public ::testing::Test {
   void Show() {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
-
-  // Focus events as the window system sends them; direct, so that other
-  // programs on the same display cannot take the focus away mid-test.
-  static void FocusOut(QWidget* w) {
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &out);
   }
 
   // A move without a button, delivered as the window system would: to the

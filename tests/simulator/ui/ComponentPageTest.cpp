@@ -1,7 +1,6 @@
 // "Component" page: the design state, the first show in flower mode, the
 // mode switch and its slider round trip, the size and angle sliders, the
 // size and petal spins, and "Leaf Arrangement" on the "Parameter" page.
-#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "tests/simulator/ui/SylvoraFixture.h"
+#include "tests/support/FocusOut.h"
 
 namespace {
 
@@ -44,10 +44,6 @@ class ComponentPageTest : public SylvoraFixture {
   // A user's step on a slider: raises its change even where it ends where it was.
   static void Key(vcl::TrackBar* bar, Qt::Key key) { QTest::keyClick(bar, key); }
   static void Click(vcl::RadioButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 10)); }
-  static void FocusOut(QWidget* w) {
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &out);
-  }
 };
 
 TEST_F(ComponentPageTest, ControlsStandAtTheirDesignSettings) {
@@ -162,6 +158,24 @@ TEST_F(ComponentPageTest, SwitchingModesPutsTheModesValuesOnTheSlidersAndBack) {
   EXPECT_EQ(Values(state().LeafSize), (std::vector<float>{1, 0.75f, 1}));
 }
 
+TEST_F(ComponentPageTest, TheShapeListAndTheSizeSpinAreNamedAfterTheModesLabels) {
+  TForm2& w = form2();
+  const struct Step {
+    vcl::RadioButton* mode;  // none: the first show's flower mode
+    const char* list;
+    const char* size;
+  } steps[] = {{nullptr, "Select Flower Type", "Flower Size"},
+               {w.RadioButton9, "Select Leaf Type", "Leaf Size"},
+               {w.RadioButton10, "Select Flower Type", "Flower Size"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.size);
+    if (step.mode != nullptr) Click(step.mode);
+    EXPECT_EQ(w.ComboBox1->accessibleName().toStdString(), step.list);
+    EXPECT_EQ(w.SpinEdit5->accessibleName().toStdString(), step.size);
+  }
+  EXPECT_EQ(w.SpinEdit6->accessibleName().toStdString(), "Number of Petals");
+}
+
 TEST_F(ComponentPageTest, SlidersWriteTheSelectedModesValueAndItsDigits) {
   TForm2& w = form2();
   Click(w.RadioButton9);
@@ -269,6 +283,13 @@ class ShapeLibraryPageTest : public ComponentPageTest {
     combo->setCurrentIndex(item);
     emit combo->activated(item);
   }
+  // The sample library opened, in leaf mode, with shape `item` chosen.
+  void ChooseFromTheSample(int item) {
+    CopyDataFile("SampleLeaves.lib");
+    Open(StartFile("SampleLeaves.lib").string());
+    Click(form2().RadioButton9);
+    Choose(item);
+  }
 };
 
 TEST_F(ShapeLibraryPageTest, OpenReadsTheFileIntoTheBufferAndACancelReadsTheBufferAgain) {
@@ -324,10 +345,7 @@ TEST_F(ShapeLibraryPageTest, FailuresKeepTheListOrEmptyItAsTheyArise) {
 
 TEST_F(ShapeLibraryPageTest, AChoiceSaysItsNumberThenDrawsThePreviewAndMakesTheModesCopy) {
   TForm2& w = form2();
-  CopyDataFile("SampleLeaves.lib");
-  Open(StartFile("SampleLeaves.lib").string());
-  Click(w.RadioButton9);
-  Choose(1);
+  ChooseFromTheSample(1);
   EXPECT_EQ(dialogs->Messages().back(), "Leaf number 2 was selected.");
   EXPECT_EQ(state().LeafSurfaceIndex, 2);
   EXPECT_EQ(state().FlowerSurfaceIndex, 2);
@@ -350,10 +368,7 @@ TEST_F(ShapeLibraryPageTest, AChoiceSaysItsNumberThenDrawsThePreviewAndMakesTheM
 
 TEST_F(ShapeLibraryPageTest, TypingIntoTheComboAsksForALibraryAtEveryKeystrokeAndChangesNothingElse) {
   TForm2& w = form2();
-  CopyDataFile("SampleLeaves.lib");
-  Open(StartFile("SampleLeaves.lib").string());
-  Click(w.RadioButton9);
-  Choose(0);
+  ChooseFromTheSample(0);
   const std::int32_t triangles = state().LeafTriangleCount;
   const QImage preview = w.Image6->Picture();
   dialogs->Log.clear();
@@ -371,4 +386,29 @@ TEST_F(ShapeLibraryPageTest, TypingIntoTheComboAsksForALibraryAtEveryKeystrokeAn
   dialogs->Log.clear();
   QTest::keyClicks(w.ComboBox1->lineEdit(), "x");
   EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{"No library, Please Open the Library."});
+}
+
+TEST_F(ShapeLibraryPageTest, AShapesNameTypedThenEnterAndTabChoosesNothingButTheArrowsOnTheClosedListDo) {
+  TForm2& w = form2();
+  ChooseFromTheSample(0);
+  // Up and Down on the closed list choose the next and the previous shape.
+  QTest::keyClick(w.ComboBox1, Qt::Key_Down);
+  EXPECT_EQ(dialogs->Messages().back(), "Leaf number 2 was selected.");
+  EXPECT_EQ(state().LeafTriangleCount, 2 * 2 * 10);  // "Lance Leaf": 3 x 11
+  QTest::keyClick(w.ComboBox1, Qt::Key_Up);
+  EXPECT_EQ(dialogs->Messages().back(), "Leaf number 1 was selected.");
+  QTest::keyClick(w.ComboBox1, Qt::Key_Down);
+  const QImage preview = w.Image6->Picture();
+
+  dialogs->Log.clear();
+  w.ComboBox1->lineEdit()->selectAll();
+  QTest::keyClicks(w.ComboBox1->lineEdit(), "Oval Leaf");
+  QTest::keyClick(w.ComboBox1->lineEdit(), Qt::Key_Return);
+  QTest::keyClick(w.ComboBox1, Qt::Key_Tab);
+  FocusOut(w.ComboBox1);
+  EXPECT_EQ(dialogs->Messages(), std::vector<std::string>(9, "No library, Please Open the Library."));
+  EXPECT_EQ(state().LeafSurfaceIndex, 0);
+  EXPECT_EQ(state().LeafTriangleCount, 2 * 2 * 10);
+  EXPECT_EQ(w.Image6->Picture(), preview);
+  EXPECT_EQ(w.ComboBox1->Text(), "Oval Leaf");
 }

@@ -11,6 +11,7 @@
 #include "simulator/model/LeafTextureList.h"
 #include "tests/simulator/render/TestBitmaps.h"
 #include "tests/simulator/ui/SylvoraFixture.h"
+#include "tests/support/FocusOut.h"
 
 namespace {
 
@@ -361,6 +362,34 @@ TEST_F(LeafTextureTest, TypingIntoTheListResetsTheSlotAndLoadsNothing) {
   dialogs->FileAnswers.push_back(std::nullopt);
   QTest::mouseClick(w.BitBtn14, Qt::LeftButton);
   EXPECT_EQ(state().LeafTextureSlot, 1);
+}
+
+TEST_F(LeafTextureTest, ATextureNameTypedThenEnterAndTabLoadsNothingButTheArrowsOnTheClosedListDo) {
+  TForm2& w = form2();
+  WritePlainBmp(folder / "a.bmp", 8, 8, Rgb24(0, 200, 0));  // picked beside the list's files
+  fs::current_path(folder);
+  Choose(3);
+  Pick(folder / "a.bmp");
+  ASSERT_EQ(state().LeafTextureSlot, 3);
+  // Down and Up on the closed list choose the next and the previous texture.
+  for (auto [key, item] : {std::pair{Qt::Key_Down, 4}, std::pair{Qt::Key_Up, 3}}) {
+    QTest::keyClick(w.ComboBox3, key);
+    EXPECT_EQ(w.ComboBox3->ItemIndex(), item);
+    EXPECT_EQ(state().LeafTextureSlot, 2);
+    EXPECT_EQ(SlotWidth(2), 128);
+    Pick(folder / "a.bmp");
+    ASSERT_EQ(state().LeafTextureSlot, 3);
+  }
+
+  w.ComboBox3->lineEdit()->selectAll();
+  QTest::keyClicks(w.ComboBox3->lineEdit(), "Leaf Texture 1");
+  QTest::keyClick(w.ComboBox3->lineEdit(), Qt::Key_Return);
+  QTest::keyClick(w.ComboBox3, Qt::Key_Tab);
+  FocusOut(w.ComboBox3);
+  EXPECT_EQ(state().LeafTextureSlot, 1);  // reset by the typing, then nothing loaded
+  EXPECT_EQ(w.ComboBox3->ItemIndex(), -1);
+  EXPECT_EQ(w.ComboBox3->Text(), "Leaf Texture 1");
+  EXPECT_TRUE(dialogs->Messages().empty());
 }
 
 TEST_F(LeafTextureTest, ThePictureButtonShowsThePickedPicture) {
