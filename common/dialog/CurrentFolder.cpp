@@ -11,3 +11,9 @@ bool MakeFolderOfFileCurrent(const std::string& chosenFile) {
   fs::current_path(folder, ec);
   return !ec;
 }
+
+std::string CurrentFolderOrDot() {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::current_path(ec);
+  return ec ? std::string(".") : folder.string();
+}

@@ -60,6 +60,17 @@ void CaptureSession::Step() {
   if (s_.Capturing && objects_) CaptureFrame(t);
 }
 
+void CaptureSession::EndAtLoop() {
+  if (!s_.Capturing) return;
+  if (CapturedFrames() > 0) {
+    Complete();
+    return;
+  }
+  s_.Capturing = false;
+  objects_.reset();
+  dialogs_.ShowMessage(NothingCapturedText(s_.AnimationEndTime, s_.CaptureStartFrame));
+}
+
 void CaptureSession::CaptureFrame(double t) {
   const RgbImage& frame = windows_.GrabViewerBitmap();
   if (frame.Width <= 0 || frame.Height <= 0) return;  // a panel too small to grab
@@ -102,6 +113,11 @@ std::string CaptureSession::FramePath(const char* prefix, double t, const char* 
 }
 
 std::string CaptureSession::InFolder(const char* name) const { return s_.CaptureFolder + "/" + name; }
+
+std::string NothingCapturedText(std::int32_t animationEndTime, std::int32_t startFrame) {
+  return "Nothing was captured: the animation ends at " + text::IntToStr(animationEndTime) +
+         ", before the start frame " + text::IntToStr(startFrame) + ".";
+}
 
 void RadioButton11Click(SimulationState& s, bool jpegSelected) {
   s.JpegFormat = jpegSelected;

@@ -4,8 +4,9 @@
 // step that the frame runs after it has advanced the plant time.
 //
 // The capture's objects (the animation and its save counter) are made by
-// "Capture Now" and released when a capture completes, when another
-// "Capture Now" replaces them, or when "Capture Now" cannot make its folder.
+// "Capture Now" and released when a capture completes, when the animation
+// loops before anything was captured, when another "Capture Now" replaces
+// them, or when "Capture Now" cannot make its folder.
 // The grabbed frame itself goes to the animation and to the one-frame GIF;
 // "Picture.bmp" is written from it as well.
 #include <cstdint>
@@ -22,6 +23,9 @@ namespace capture {
 
 inline constexpr char kDefaultFolderName[] = "PlantCap1";
 inline constexpr char kCaptureCompleted[] = "Capture Completed.";
+
+// "Nothing was captured: the animation ends at 150, before the start frame 200."
+std::string NothingCapturedText(std::int32_t animationEndTime, std::int32_t startFrame);
 
 class CaptureSession {
  public:
@@ -47,6 +51,12 @@ class CaptureSession {
   // The capture step, with the plant time already advanced. An error in a
   // sub-step propagates and leaves Capturing and the objects as they are.
   void Step();
+
+  // The frame's time loops back to 1 with the capture armed, after that
+  // frame's capture step: the end frame lies beyond the animation, which
+  // would otherwise be captured again in every cycle. A capture with frames
+  // completes as at its end frame; one without ends with NothingCapturedText.
+  void EndAtLoop();
 
   bool HasObjects() const { return objects_.has_value(); }
   // Frames in the animation so far; 0 without objects.

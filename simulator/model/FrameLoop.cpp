@@ -16,7 +16,12 @@ void RenderFrame(SimulationState& s, FramePort& port, const FormatSettings& fs) 
   port.Delay(FrameDelayMilliseconds(s.AnimationVelocity));
   s.AnimationEndTime = AnimationEndTimeFor(s.NodeBirthRate, s.LifeCycleTime);
   port.SetTimeBarMaximum(s.AnimationEndTime);
-  s.PlantTime = LoopPlantTime(s.PlantTime, s.AnimationEndTime);
+  if (PlantTimeLoops(s.PlantTime, s.AnimationEndTime)) {
+    // Before the time is reset: a final save that fails is tried again by
+    // the next frame instead of a capture of the same frames once more.
+    if (s.Capturing) port.EndCaptureAtLoop();
+    s.PlantTime = LoopPlantTime(s.PlantTime, s.AnimationEndTime);
+  }
   port.SwapBuffers();
 }
 

@@ -22,6 +22,9 @@ class FramePort {
   virtual void SpinPlant(float degrees) = 0;
   virtual void DrawPlant(double plantTime) = 0;
   virtual void CaptureStep() = 0;
+  // The time is about to loop back to 1 while a capture is armed: the
+  // capture ends here, or it would capture the same frames in every cycle.
+  virtual void EndCaptureAtLoop() = 0;
   // Waits in place: nothing else runs meanwhile.
   virtual void Delay(std::int64_t milliseconds) = 0;
   // When the bar's position drops with its maximum, the bar's change handler
@@ -31,7 +34,8 @@ class FramePort {
 };
 
 // One frame: draw at the truncated plant time, advance it unless paused,
-// capture, wait, set the end time and the time bar, loop, present.
+// capture, wait, set the end time and the time bar, loop (ending an armed
+// capture first), present.
 void RenderFrame(SimulationState& s, FramePort& port, const FormatSettings& fs);
 
 // The paint request: one frame with Busy set for its length, unless Busy is

@@ -58,8 +58,10 @@ std::int32_t AnimationEndTimeFor(double nodeBirthRate, std::int32_t lifeCycleTim
   return ClampToInt32(std::min<std::int64_t>(span, std::numeric_limits<std::int32_t>::max()) + 150);
 }
 
+bool PlantTimeLoops(double plantTime, std::int32_t animationEndTime) { return plantTime > animationEndTime; }
+
 double LoopPlantTime(double plantTime, std::int32_t animationEndTime) {
-  return plantTime > animationEndTime ? 1.0 : plantTime;
+  return PlantTimeLoops(plantTime, animationEndTime) ? 1.0 : plantTime;
 }
 
 std::int64_t FrameDelayMilliseconds(std::int32_t animationVelocity) {

@@ -31,6 +31,7 @@ double AdvancePlantTime(double plantTime, double timeStep);
 std::int32_t AnimationEndTimeFor(double nodeBirthRate, std::int32_t lifeCycleTime);
 
 // Strictly beyond the end time the animation starts again at 1.
+bool PlantTimeLoops(double plantTime, std::int32_t animationEndTime);
 double LoopPlantTime(double plantTime, std::int32_t animationEndTime);
 
 // 18 ms per step of the animation velocity; a velocity below 0 waits nothing.

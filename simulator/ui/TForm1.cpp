@@ -5,9 +5,8 @@
 #include <QTabBar>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
+#include "common/dialog/CurrentFolder.h"
 #include "common/vcl/Mouse.h"
 #include "common/vcl/Naming.h"
 #include "simulator/model/LSystemCompiler.h"
@@ -122,9 +121,7 @@ TForm1::TForm1(SylvoraContext& ctx) : vcl::Form(nullptr, "Form1"), ctx_(ctx) {
 }
 
 void TForm1::FormCreate() {
-  std::error_code error;
-  const std::filesystem::path start = std::filesystem::current_path(error);
-  ApplyMainWindowCreate(ctx_.State, error ? std::string(".") : start.string());
+  ApplyMainWindowCreate(ctx_.State, CurrentFolderOrDot());
 }
 
 void TForm1::FormShow() {

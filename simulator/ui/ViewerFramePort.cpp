@@ -17,13 +17,15 @@
 
 ViewerFramePort::ViewerFramePort(SimulationState& s, const BitmapFont& font, QWidget& window,
                                  ViewerPanel& panel, std::function<vcl::TrackBar*()> timeBar,
-                                 const std::function<void()>& captureStep, PresentedFrame& presented)
+                                 const std::function<void()>& captureStep,
+                                 const std::function<void()>& captureEndAtLoop, PresentedFrame& presented)
     : s_(s),
       font_(font),
       window_(window),
       panel_(panel),
       timeBar_(std::move(timeBar)),
       captureStep_(captureStep),
+      captureEndAtLoop_(captureEndAtLoop),
       presented_(presented) {}
 
 void ViewerFramePort::ClearAndLoadView() {
@@ -43,6 +45,10 @@ void ViewerFramePort::DrawPlant(double plantTime) { ::DrawPlant(s_, plantTime, p
 
 void ViewerFramePort::CaptureStep() {
   if (captureStep_) captureStep_();
+}
+
+void ViewerFramePort::EndCaptureAtLoop() {
+  if (captureEndAtLoop_) captureEndAtLoop_();
 }
 
 // A wait in place: no event is handled meanwhile, as the frame's pace expects.

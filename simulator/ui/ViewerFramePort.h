@@ -21,11 +21,12 @@ class ViewerPanel;
 class ViewerFramePort : public FramePort {
  public:
   // `timeBar` finds the time bar at each frame (nullptr: the frame sets no
-  // maximum); `captureStep` may be empty. While a capture is armed each
-  // frame is kept in `presented` as it goes to the screen.
+  // maximum); `captureStep` and `captureEndAtLoop` may be empty. While a
+  // capture is armed each frame is kept in `presented` as it goes to the
+  // screen.
   ViewerFramePort(SimulationState& s, const BitmapFont& font, QWidget& window, ViewerPanel& panel,
                   std::function<vcl::TrackBar*()> timeBar, const std::function<void()>& captureStep,
-                  PresentedFrame& presented);
+                  const std::function<void()>& captureEndAtLoop, PresentedFrame& presented);
 
   void ClearAndLoadView() override;
   void DrawGround() override;
@@ -34,6 +35,7 @@ class ViewerFramePort : public FramePort {
   void SpinPlant(float degrees) override;
   void DrawPlant(double plantTime) override;
   void CaptureStep() override;
+  void EndCaptureAtLoop() override;
   void Delay(std::int64_t milliseconds) override;
   void SetTimeBarMaximum(std::int32_t maximum) override;
   void SwapBuffers() override;
@@ -45,6 +47,7 @@ class ViewerFramePort : public FramePort {
   ViewerPanel& panel_;
   std::function<vcl::TrackBar*()> timeBar_;
   const std::function<void()>& captureStep_;
+  const std::function<void()>& captureEndAtLoop_;
   PresentedFrame& presented_;
   PlantFrameLists plantLists_;
 };

@@ -2,8 +2,7 @@
 // the start and end frames, the animation delay, the colour bits and the JPEG
 // quality, "Capture Now" and "Stop Capture", the progress gauge and the
 // preview of the last grabbed frame.
-#include <filesystem>
-
+#include "common/dialog/CurrentFolder.h"
 #include "common/vcl/Naming.h"
 #include "simulator/ui/TForm2.h"
 #include "simulator/ui/TfrmCube.h"
@@ -88,7 +87,7 @@ void TForm2::BuildCaptureGroup(int top) {
 }
 
 void TForm2::BitBtn10Click() {
-  capture_->CaptureNow(SpinEdit7->Value(), SpinEdit8->Value(), std::filesystem::current_path().string());
+  capture_->CaptureNow(SpinEdit7->Value(), SpinEdit8->Value(), CurrentFolderOrDot());
   if (ctx_.frmCube != nullptr) ctx_.frmCube->KeepPresentedFrame();
 }
 

@@ -5,10 +5,10 @@
 // (GrowthFit.h, GrowthPlot.h) that reaches the controls through the page's
 // port below.
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "common/dialog/CurrentFolder.h"
 #include "common/vcl/Label.h"
 #include "common/vcl/Naming.h"
 #include "simulator/model/BitmapWriter.h"
@@ -167,7 +167,7 @@ vcl::Image* TForm2::GrowthPlotImage(int item) const {
 }
 
 void TForm2::Button1Click() {
-  ctx_.State.CurrentDir = std::filesystem::current_path().string();
+  ctx_.State.CurrentDir = CurrentFolderOrDot();
   const std::optional<std::string> file = ctx_.Dialogs.OpenFile(FileDialogRequest{});
   if (!file) return;
   RichEdit4->SetText(ReadGrowthDataFile(*file));

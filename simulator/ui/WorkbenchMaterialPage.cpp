@@ -4,9 +4,9 @@
 // is set to the value it holds already.
 #include <GL/gl.h>
 
-#include <filesystem>
 #include <string>
 
+#include "common/dialog/CurrentFolder.h"
 #include "common/vcl/Label.h"
 #include "common/vcl/Mouse.h"
 #include "common/vcl/Naming.h"
@@ -198,7 +198,7 @@ void TForm2::CheckBox3Click() {
 // A list choice starts the slots again: it always lands in slot 2.
 void TForm2::ComboBox3Change() {
   SimulationState& s = ctx_.State;
-  s.CurrentDir = std::filesystem::current_path().string();
+  s.CurrentDir = CurrentFolderOrDot();
   const bool context = ctx_.frmCube != nullptr && ctx_.frmCube->MakeCurrent();
   if (context) glEnable(GL_TEXTURE_2D);
   s.LeafTextureSlot = 1;

@@ -2,7 +2,6 @@
 // The capture's windows and disk as the capture tests watch them, and the
 // viewer's frame running the capture step.
 #include <cstdint>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -63,23 +62,24 @@ class RecordingFiles : public capture::CaptureFiles {
   void Record(const std::string& kind, const std::string& path, int detail);
 };
 
-// The frame's steps around the capture step, drawing nothing.
+// The frame's steps around the session's capture steps, drawing nothing.
 class CaptureFramePort : public FramePort {
  public:
-  explicit CaptureFramePort(std::function<void()> captureStep) : captureStep_(std::move(captureStep)) {}
+  explicit CaptureFramePort(capture::CaptureSession& session) : session_(session) {}
   void ClearAndLoadView() override {}
   void DrawGround() override {}
   void DrawAxes() override {}
   void SetCaption(const std::string&) override {}
   void SpinPlant(float) override {}
   void DrawPlant(double) override {}
-  void CaptureStep() override { captureStep_(); }
+  void CaptureStep() override { session_.Step(); }
+  void EndCaptureAtLoop() override { session_.EndAtLoop(); }
   void Delay(std::int64_t) override {}
   void SetTimeBarMaximum(std::int32_t) override {}
   void SwapBuffers() override {}
 
  private:
-  std::function<void()> captureStep_;
+  capture::CaptureSession& session_;
 };
 
 }  // namespace capture_test

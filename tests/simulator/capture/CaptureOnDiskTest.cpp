@@ -57,7 +57,7 @@ class CaptureOnDiskTest : public capture_test::CaptureFolderTest {
   capture::DiskCaptureFiles disk;
   ScriptedDialogService dialogs;
   capture::CaptureSession session{s, windows, disk, dialogs, settings};
-  capture_test::CaptureFramePort port{[this] { session.Step(); }};
+  capture_test::CaptureFramePort port{session};
 };
 
 TEST_F(CaptureOnDiskTest, DefaultsWriteTheBitmapTheJpegAndAOneFrameLoopingAnimation) {

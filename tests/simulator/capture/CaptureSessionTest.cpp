@@ -12,6 +12,7 @@
 #include "common/text/SystemError.h"
 #include "simulator/model/FrameLoop.h"
 #include "simulator/model/SimulationStartUp.h"
+#include "simulator/model/ViewerCommands.h"
 #include "tests/simulator/capture/CaptureFakes.h"
 #include "tests/support/ScriptedDialogService.h"
 
@@ -59,7 +60,7 @@ class CaptureSessionTest : public ::testing::Test {
   RecordingFiles files;
   ScriptedDialogService dialogs;
   capture::CaptureSession session{s, windows, files, dialogs, fs};
-  CaptureFramePort port{[this] { session.Step(); }};
+  CaptureFramePort port{session};
 };
 
 TEST_F(CaptureSessionTest, CaptureNowAsksForTheFolderAndArmsFromTwoBeforeTheStart) {
@@ -243,6 +244,87 @@ TEST_F(CaptureSessionTest, PassingTheEndWithoutAFrameOnlyDisarms) {
     EXPECT_TRUE(dialogs.Messages().empty()) << c.name;
     EXPECT_TRUE(session.HasObjects()) << c.name;  // nothing to complete, nothing released
   }
+}
+
+// The animation ends at 150 before a fit, at 180 after one of 30 days (with
+// a node birth rate of 0).
+TEST_F(CaptureSessionTest, EndFrameBeyondTheAnimationCompletesWhenTheTimeLoops) {
+  struct Case {
+    std::int32_t lifeCycle;
+    int start, end;
+    int frames;
+    const char* last;
+  } const cases[] = {
+      {0, 140, 1000, 42, "Picture150.25.jpg"},  // 140 to 150.25
+      {30, 175, 181, 22, "Picture180.25.jpg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    s.NodeBirthRate = 0;
+    s.LifeCycleTime = c.lifeCycle;
+    files.Files.clear();
+    dialogs.Log.clear();
+    CaptureNow(c.start, c.end);
+    FramesUntilDisarmed();
+    EXPECT_FALSE(s.Capturing);
+    EXPECT_EQ(s.PlantTime, 1.0);
+    EXPECT_EQ(files.Names("jpg").size(), static_cast<std::size_t>(c.frames));
+    EXPECT_EQ(files.Names("jpg").back(), c.last);
+    EXPECT_EQ(files.Files.back(), (Written{"animation", "Plant.gif", c.frames}));
+    EXPECT_EQ(dialogs.Messages(), Names{"Capture Completed."});
+    EXPECT_EQ(windows.Gauge.back(), 100);
+    EXPECT_FALSE(session.HasObjects());
+    const std::size_t written = files.Files.size();
+    Frames(700);  // a whole cycle more captures nothing
+    EXPECT_EQ(files.Files.size(), written);
+    EXPECT_EQ(dialogs.Messages().size(), 1u);
+  }
+}
+
+TEST_F(CaptureSessionTest, StartFrameBeyondTheAnimationEndsWithNothingCaptured) {
+  struct Case {
+    std::int32_t lifeCycle;
+    int start, end;
+    const char* message;
+  } const cases[] = {
+      {0, 200, 1000, "Nothing was captured: the animation ends at 150, before the start frame 200."},
+      {30, 182, 190, "Nothing was captured: the animation ends at 180, before the start frame 182."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    s.NodeBirthRate = 0;
+    s.LifeCycleTime = c.lifeCycle;
+    dialogs.Log.clear();
+    CaptureNow(c.start, c.end);
+    windows.Gauge.clear();
+    EXPECT_EQ(FramesUntilDisarmed(), 1);  // start - 2 lies beyond the end already
+    EXPECT_EQ(dialogs.Messages(), Names{c.message});
+    EXPECT_FALSE(s.Capturing);
+    EXPECT_FALSE(session.HasObjects());
+    EXPECT_FALSE(session.Rearm());
+    EXPECT_TRUE(windows.Gauge.empty());
+    EXPECT_TRUE(files.Files.empty());
+    EXPECT_EQ(s.PlantTime, 1.0);
+  }
+}
+
+// A capture that reaches its end frame inside the animation ends there; the
+// loop that follows finds nothing armed. A paused time, or one set back by
+// the time bar, never loops.
+TEST_F(CaptureSessionTest, EndFrameInsideTheAnimationEndsAtItAsBefore) {
+  CaptureNow(146, 150);
+  Frames(8 + 4);  // 146 to 147
+  TimeBarChange(s, 100);
+  Frames(20);
+  EXPECT_TRUE(s.Capturing);
+  EXPECT_TRUE(dialogs.Messages().empty());
+  s.Paused = false;
+  s.PlantTime = 147;
+  EXPECT_EQ(FramesUntilDisarmed(), 12);  // 147.25 to 150
+  Frames(2);  // 150.25 loops
+  EXPECT_EQ(s.PlantTime, 1.25);
+  EXPECT_EQ(files.Files.back(), (Written{"animation", "Plant.gif", 17}));
+  EXPECT_EQ(dialogs.Messages(), Names{"Capture Completed."});
 }
 
 TEST_F(CaptureSessionTest, StopCaptureKeepsTheObjectsAndThePopUpItemRearms) {

@@ -84,6 +84,43 @@ TEST_F(FrameLoopTest, TimeReachingTheEndIsDrawnThenLoops) {
   EXPECT_EQ(s->PlantTime, 1.0);  // 150.25 is beyond the end
 }
 
+// Only the loop itself ends an armed capture, after the capture step and
+// before the time restarts at 1.
+TEST_F(FrameLoopTest, ArmedCaptureEndsAtTheLoopOnly) {
+  struct Case {
+    const char* name;
+    bool capturing;
+    double time;
+    int barPosition;
+    bool ends;
+    double after;
+  } const cases[] = {
+      {"loop while capturing", true, 150, 1, true, 1.0},
+      {"loop without a capture", false, 150, 1, false, 1.0},
+      {"landing on the end", true, 149.75, 1, false, 150},
+      {"time bar lowered to the end", true, 200, 1000, false, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    port.steps.clear();
+    port.barMax = 1000;
+    port.barPosition = c.barPosition;
+    s->Paused = false;
+    s->TimeStep = 0.25;
+    s->Capturing = c.capturing;
+    s->PlantTime = c.time;
+    ASSERT_TRUE(Paint());
+    Names expected{"clear", "ground", "caption", "spin", "plant", "capture", "delay", "timebar", "swap"};
+    if (c.ends) expected.insert(expected.end() - 1, "capture end");
+    EXPECT_EQ(port.Names(), expected);
+    // The capture sees the time that passed the end, not the restarted one.
+    if (c.ends) {
+      EXPECT_EQ(port.steps[expected.size() - 2].plantTime, c.time + 0.25);
+    }
+    EXPECT_EQ(s->PlantTime, c.after);
+  }
+}
+
 TEST_F(FrameLoopTest, BusyViewerDrawsNothing) {
   s->Busy = true;
   const double before = s->PlantTime;

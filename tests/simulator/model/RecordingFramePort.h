@@ -57,6 +57,7 @@ class RecordingFramePort : public FramePort {
     steps.back().plantTime = t;
   }
   void CaptureStep() override { Record("capture"); }
+  void EndCaptureAtLoop() override { Record("capture end"); }
   void Delay(std::int64_t ms) override {
     delays.push_back(ms);
     Record("delay");

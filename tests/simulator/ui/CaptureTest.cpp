@@ -123,6 +123,27 @@ TEST_F(CaptureTest, GrabHoldsTheFramePresentedBefore) {
   EXPECT_FALSE(state().Busy);
 }
 
+// Before a fit the animation ends at 150 and loops; End Frame goes to 1000.
+TEST_F(CaptureTest, CaptureBeyondTheAnimationEndsWhenTheTimeLoops) {
+  state().TimeStep = 0.25;
+  CaptureNow(150, 1000, "PlantCap1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !state().Capturing; }, 20000)) << "the capture never ended";
+  const fs::path capture = folder / "PlantCap1";
+  EXPECT_TRUE(fs::exists(capture / "Picture150.jpg"));
+  EXPECT_TRUE(fs::exists(capture / "Picture150.25.jpg"));
+  EXPECT_TRUE(fs::exists(capture / "Plant.gif"));
+  EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{"Capture Completed."});
+  EXPECT_EQ(form2().Gauge1->Position(), 100);
+
+  CaptureNow(200, 1000, "Later");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !state().Capturing; }, 20000))
+      << "the second capture never ended";
+  EXPECT_EQ(dialogs->Messages().back(),
+            "Nothing was captured: the animation ends at 150, before the start frame 200.");
+  EXPECT_EQ(form2().Gauge1->Position(), 0);
+  EXPECT_TRUE(fs::is_empty(folder / "Later"));
+}
+
 TEST_F(CaptureTest, FolderThatCannotBeMadeIsReportedAndNothingIsArmed) {
   std::ofstream(folder / "taken") << "a file";
   const double time = state().PlantTime;
