@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -87,9 +88,11 @@ std::optional<FileStamp> StampOfFile(const std::string& path) {
   return StampOf(st);
 }
 
-std::string ReadFileBytes(const std::string& path) { return ReadStampedFileBytes(path).Bytes; }
+std::string ReadFileBytes(const std::string& path, std::size_t most) {
+  return ReadStampedFileBytes(path, most).Bytes;
+}
 
-StampedBytes ReadStampedFileBytes(const std::string& path) {
+StampedBytes ReadStampedFileBytes(const std::string& path, std::size_t most) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) CannotOpen(path);
   struct stat st {};
@@ -100,13 +103,14 @@ StampedBytes ReadStampedFileBytes(const std::string& path) {
   // Read straight into the string, sized once for a regular file; what a
   // growing file or a pipe gives beyond that is appended.
   std::string bytes;
-  if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.resize(static_cast<std::size_t>(st.st_size));
+  if (S_ISREG(st.st_mode) && st.st_size > 0)
+    bytes.resize(std::min(static_cast<std::size_t>(st.st_size), most));
   std::size_t filled = 0;
   char more[65536];
-  for (;;) {
+  while (filled < most) {
     const bool inPlace = filled < bytes.size();
     char* into = inPlace ? bytes.data() + filled : more;
-    const std::size_t room = inPlace ? bytes.size() - filled : sizeof more;
+    const std::size_t room = std::min(inPlace ? bytes.size() - filled : sizeof more, most - filled);
     ssize_t n = ::read(fd, into, room);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

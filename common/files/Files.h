@@ -1,5 +1,7 @@
 #pragma once
 // File access with the system's error texts.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,9 +12,10 @@ namespace files {
 // Paths in the messages are converted to our texts (text::PathToText) and
 // shortened like any quoted value (text::ShortForMessage).
 
-// The whole file as bytes. Throws SystemError "Cannot open file <path>" when
-// it cannot be opened, "Failed to Load Stream" when a read fails after that.
-std::string ReadFileBytes(const std::string& path);
+// The whole file as bytes, or its first `most` bytes: a device or a pipe may
+// never end. Throws SystemError "Cannot open file <path>" when it cannot be
+// opened, "Failed to Load Stream" when a read fails after that.
+std::string ReadFileBytes(const std::string& path, std::size_t most = SIZE_MAX);
 
 // The whole file with its stamp as it was opened: a change made while it is
 // read gives the file another stamp than this one.
@@ -20,7 +23,7 @@ struct StampedBytes {
   std::string Bytes;
   FileStamp Stamp;
 };
-StampedBytes ReadStampedFileBytes(const std::string& path);
+StampedBytes ReadStampedFileBytes(const std::string& path, std::size_t most = SIZE_MAX);
 
 // Replaces the file whole or not at all: writes a temporary file beside it and
 // renames it over the old one. Throws SystemError "Cannot create file <path>"

@@ -14,7 +14,12 @@ RadioGroup::RadioGroup(QWidget* parent, std::string_view name, std::string_view 
                        const std::vector<std::string>& items)
     : QGroupBox(ToQt(caption), parent) {
   SetName(this, name);
-  new QGridLayout(this);
+  // Rows stand close, as in the platform's radio group: two rows of captions
+  // fit a frame a little over three text lines high.
+  auto* grid = new QGridLayout(this);
+  const QMargins margins = grid->contentsMargins();
+  grid->setContentsMargins(margins.left(), 0, margins.right(), 0);
+  grid->setVerticalSpacing(0);
   for (const std::string& item : items) buttons_.push_back(new QRadioButton(ToQt(item), this));
   SetColumns(1);
 }

@@ -1,9 +1,17 @@
 #include "simulator/model/GrowthDataFile.h"
 
 #include "common/files/Files.h"
+#include "common/text/MessageText.h"
+#include "common/text/SystemError.h"
 
 std::string ReadGrowthDataFile(const std::string& path) {
-  std::string bytes = files::ReadFileBytes(path);
-  if (const std::size_t end = bytes.find('\x1A'); end != std::string::npos) bytes.resize(end);
+  // One byte more than is taken tells a file of exactly the most from a longer one.
+  std::string bytes = files::ReadFileBytes(path, kGrowthDataMostBytes + 1);
+  if (const std::size_t end = bytes.find('\x1A'); end != std::string::npos) {
+    bytes.resize(end);
+  } else if (bytes.size() > kGrowthDataMostBytes) {
+    throw SystemError("The file " + text::PathForMessage(path) +
+                      " holds more than 2,097,152 bytes (2 MB), the most Read Data takes.");
+  }
   return bytes;
 }

@@ -56,8 +56,9 @@ void SetTextColor(QWidget* w, const QColor& color) {
 
 QFont Styled(QFont font, bool bold, int pixels = 0) {
   font.setBold(bold);
-  // The design's captions were fitted to a narrow face.
-  font.setStretch(QFont::SemiCondensed);
+  // The design's captions were fitted to a narrow face: "Compile L-system"
+  // fills its 92 pixels.
+  font.setStretch(QFont::Condensed);
   if (pixels > 0) font.setPixelSize(pixels);
   return font;
 }

@@ -63,7 +63,7 @@ void TForm2::BuildGrowthPage() {
   dataLabel->setGeometry(8, 4, 200, 16);
   RichEdit4 = new vcl::RichEdit(Panel3, "RichEdit4");
   vcl::SetAccessibleName(RichEdit4, "Actual Data");
-  RichEdit4->setGeometry(8, 20, 196, 172);
+  RichEdit4->setGeometry(8, 20, 154, 172);
   RichEdit4->SetWordWrap(false);
   RichEdit4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RichEdit4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -118,7 +118,9 @@ void TForm2::BuildGrowthPage() {
   RadioGroup1 = new vcl::RadioGroup(Panel3, "RadioGroup1", "Select Function",
                                     {"Internode", "Petiole", "Leaf Length", "Leaf Width", "Apex", "Flower", "All"});
   RadioGroup1->SetColumns(4);
-  RadioGroup1->setGeometry(212, 130, 258, 62);
+  // Four columns need the room of their longest captions ("Leaf Length");
+  // the page ends at 470, so the data box is narrowed to make way for them.
+  RadioGroup1->setGeometry(170, 130, 300, 62);
   RadioGroup1->SetItemIndex(AllFunctions);
 
   ScrollBox2 = new QScrollArea(Panel3);

@@ -92,6 +92,15 @@ TEST_F(FilesTest, ReplacesALongerFileWhole) {
   EXPECT_EQ(Names(), std::set<std::string>{"a.txt"});
 }
 
+TEST_F(FilesTest, ReadsAtMostTheBytesAsked) {
+  Put("a.bin", kAllBytes);
+  for (const std::size_t most : {std::size_t{0}, std::size_t{3}, kAllBytes.size(), kAllBytes.size() + 1}) {
+    EXPECT_EQ(files::ReadFileBytes(Path("a.bin"), most), kAllBytes.substr(0, most));
+  }
+  // A device that never ends.
+  EXPECT_EQ(files::ReadFileBytes("/dev/zero", 200000), std::string(200000, '\0'));
+}
+
 TEST_F(FilesTest, ReadErrorsNameThePath) {
   fs::create_directory(Path("folder"));
   for (const std::string& p : {Path("missing.txt"), Path("folder"), std::string()}) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/leafeditor/ui/EditorWindowFixture.h"
+#include "tests/support/CutCaptions.h"
 
 namespace {
 
@@ -55,6 +56,12 @@ TEST_F(EditorWindow, AFixedCentredWindowWithEveryControlInPlace) {
       EXPECT_FALSE(w->accessibleName().isEmpty()) << name;
     }
   }
+}
+
+TEST_F(EditorWindow, EveryCaptionShowsWhole) {
+  std::string list;
+  for (const std::string& c : captions::CutCaptions(*form)) list += c + "\n";
+  EXPECT_EQ(list, "");
 }
 
 TEST_F(EditorWindow, StartUpShowsTheModelInTheControls) {

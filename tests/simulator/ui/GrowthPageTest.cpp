@@ -7,6 +7,7 @@
 
 #include "common/files/Files.h"
 #include "simulator/model/BitmapReader.h"
+#include "simulator/model/GrowthDataFile.h"
 #include "simulator/ui/RgbPictures.h"
 #include "tests/simulator/ui/SylvoraFixture.h"
 
@@ -88,6 +89,25 @@ TEST_F(GrowthPageTest, ReadDataCopiesTheFileUpToCharacter26AndMakesItsFolderCurr
   dialogs->FileAnswers.push_back(std::nullopt);
   Click(w.Button1);
   EXPECT_EQ(w.RichEdit4->LineCount(), 4);
+}
+
+// More than Read Data takes, a device that never ends included: the message,
+// and the box keeps its text.
+TEST_F(GrowthPageTest, ReadDataRefusesMoreThanTwoMegabytes) {
+  TForm2& w = form2();
+  w.RichEdit4->SetText("0 0\n10 1.25\n");
+  const fs::path big = folder / "big.txt";
+  WriteFile(big, "0 1\n");
+  fs::resize_file(big, kGrowthDataMostBytes + 1);
+  for (const fs::path& file : {big, fs::path("/dev/zero")}) {
+    dialogs->Log.clear();
+    dialogs->FileAnswers.push_back(file.string());
+    Click(w.Button1);
+    EXPECT_EQ(dialogs->Messages(), (std::vector<std::string>{"The file " + file.string() +
+                                                             " holds more than 2,097,152 bytes (2 MB), the most "
+                                                             "Read Data takes."}));
+    EXPECT_EQ(w.RichEdit4->Lines(), (std::vector<std::string>{"0 0", "10 1.25"}));
+  }
 }
 
 TEST_F(GrowthPageTest, FitCurveShowsItsMessagesFillsTheEditsAndDrawsEveryPlot) {
