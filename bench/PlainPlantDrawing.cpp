@@ -36,9 +36,9 @@ void Orient(const PlantNode& node) {
   if (node.Roll > 0) glRotatef(180, 0, 1, 0);
 }
 
-int DrawPlainNode(SimulationState& s, int n, double t) {
+int DrawPlainNode(SimulationState& s, int n, double t, std::uint32_t (*clock)()) {
   int segments = 0;
-  s.Random.Reseed(MillisecondsSinceMidnightUtc);
+  s.Random.Reseed(clock);
   glPushMatrix();
   PlantNode& node = s.Nodes[n];
   const int level = node.Level;
@@ -141,7 +141,7 @@ int DrawPlainNode(SimulationState& s, int n, double t) {
       glRotatef(child.Pitch, 0, 1, 0);
       glRotatef(child.Roll, 1, 0, 0);
     }
-    segments += DrawPlainNode(s, c, t);
+    segments += DrawPlainNode(s, c, t, clock);
     glPopMatrix();
   }
   glPopMatrix();
@@ -150,7 +150,7 @@ int DrawPlainNode(SimulationState& s, int n, double t) {
 
 }  // namespace
 
-int DrawPlainPlant(SimulationState& s, double t) {
+int DrawPlainPlant(SimulationState& s, double t, std::uint32_t (*clock)()) {
   glPushMatrix();
   glScalef(s.PlantScale, s.PlantScale, s.PlantScale);
   glTranslatef(0, -5, 0);
@@ -175,7 +175,7 @@ int DrawPlainPlant(SimulationState& s, double t) {
     PlantNode& parent = s.Nodes[p];
     if (parent.ChildCount < MaxChildren) parent.Children[++parent.ChildCount] = n;
   }
-  const int segments = count >= 1 ? DrawPlainNode(s, 1, t) : 0;
+  const int segments = count >= 1 ? DrawPlainNode(s, 1, t, clock) : 0;
   glPopMatrix();
   return segments;
 }

@@ -42,6 +42,7 @@ const char* Name(Drawing d) { return d == Drawing::Plain ? "plain" : "ours"; }
 struct FrameReport {
   double Milliseconds = 0;
   long long Triangles = 0;
+  long long LeafTriangles = -1, PetalTriangles = -1;  // ours only
 };
 
 bool WriteAll(int fd, const void* data, std::size_t size) {
@@ -97,6 +98,10 @@ int RunDrawer(Drawing which, int commands, int replies) {
     FrameReport report;
     report.Milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
     report.Triangles = triangles.End(quads);
+    if (which == Drawing::Ours) {
+      report.LeafTriangles = lists.LeafTriangles;
+      report.PetalTriangles = lists.PetalTriangles;
+    }
     if (!WriteAll(replies, &report, sizeof report)) return 1;
     if (command == 'p') {
       const std::vector<std::uint8_t> picture = bench.Canvas->Read();
@@ -188,6 +193,21 @@ int main(int argc, char** argv) {
   std::printf("plain_ms %.1f\nours_ms %.1f\nplain_over_ours %.2f\n", p, o, o > 0 ? p / o : 0);
   std::printf("plain_triangles %lld\nours_triangles %lld\n", plainFrame.Triangles,
               ourFrame.Triangles);
+  const auto share = [](long long part, long long whole) {
+    return whole > 0 ? 100.0 * double(part) / double(whole) : 0.0;
+  };
+  std::printf("ours_share_of_plain_pct %.2f\n", share(ourFrame.Triangles, plainFrame.Triangles));
+  const long long surfaces = ourFrame.LeafTriangles + ourFrame.PetalTriangles;
+  const struct {
+    const char* name;
+    long long triangles;
+  } parts[] = {{"segment", ourFrame.Triangles - surfaces},
+               {"leaf", ourFrame.LeafTriangles},
+               {"petal", ourFrame.PetalTriangles}};
+  for (const auto& part : parts)
+    std::printf("ours_%s_triangles %lld (%.1f %% of ours, %.2f %% of plain)\n", part.name,
+                part.triangles, share(part.triangles, ourFrame.Triangles),
+                share(part.triangles, plainFrame.Triangles));
   std::printf("differing_pct %.3f\nbeyond_%d_levels_pct %.3f\nmax_levels %d\n",
               100 * d.DifferingShare(), kToleranceLevels,
               d.Pixels ? 100.0 * d.BeyondTolerance / d.Pixels : 0.0, d.MaxLevels);

@@ -196,6 +196,9 @@ struct SimulationState {
   std::array<TexCoord, MaxShapePoints + 1> LeafTexCoords{};
   std::array<bool, MaxShapeTriangles + 1> LeafTriangleDrawn{};    // 1..200
   std::array<bool, MaxShapeTriangles + 1> FlowerTriangleDrawn{};  // 1..200
+  // Coarser meshes of the chosen shapes, made with their normals.
+  SurfaceDetail LeafDetail;
+  SurfaceDetail FlowerDetail;
 
   // --- Textures and colours ---
   bool TextureOn = false;

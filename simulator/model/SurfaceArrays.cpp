@@ -36,6 +36,7 @@ void Fill(const ShapeDrawTables& t, double sx, double sy, double sz, SurfaceArra
     corners += 3;
   }
   out.CornerCount = corners;
+  out.LastFrontPoint = corners > 0 ? out.FrontCorners[corners - 1] : 0;
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ struct SurfaceArrays {
   std::array<std::uint8_t, 3 * MaxShapeTriangles> FrontCorners{};
   std::array<std::uint8_t, 3 * MaxShapeTriangles> BackCorners{};
   int CornerCount = 0;  // of each pass
+  // The full mesh's last front corner, whose texture coordinate the back
+  // pass of a textured leaf keeps, whatever mesh is drawn.
+  int LastFrontPoint = 0;
 };
 
 // The leaf at scale (sx, sy, sz) from LeafVertices, LeafTriangles,

@@ -4,6 +4,7 @@
 
 #include "common/leaf/TriangleRange.h"
 #include "simulator/model/ChosenShape.h"
+#include "simulator/model/SurfaceDetail.h"
 
 namespace {
 
@@ -99,10 +100,12 @@ void ComputeLeafNormals(SimulationState& s) {
   ComputeNormals({ChosenRecord(s.LeafSurfaces, s.LeafSurfaceIndex), s.LeafVertices,
                   s.LeafTriangles, s.LeafNormalSums, s.LeafFrontNormals, s.LeafBackNormals,
                   s.LeafTriangleDrawn});
+  s.LeafDetail = MakeSurfaceDetail(LeafDrawTables(s));
 }
 
 void ComputeFlowerNormals(SimulationState& s) {
   ComputeNormals({ChosenRecord(s.FlowerSurfaces, s.FlowerSurfaceIndex), s.FlowerVertices,
                   s.FlowerTriangles, s.FlowerNormalSums, s.FlowerFrontNormals,
                   s.FlowerBackNormals, s.FlowerTriangleDrawn});
+  s.FlowerDetail = MakeSurfaceDetail(FlowerDrawTables(s));
 }

@@ -11,9 +11,9 @@ Point3D TriangleNormal(const Point3D& p1, const Point3D& p2, const Point3D& p3);
 // From the working copy LeafVertices / LeafTriangles and the chosen record
 // LeafSurfaces[LeafSurfaceIndex] (its PointCount, its TriangleCount and its
 // triangles' full point numbers): fills LeafNormalSums, LeafFrontNormals,
-// LeafBackNormals and LeafTriangleDrawn. The front normal of a point averages
-// the normals of the winding a -> c -> b of the triangles that use it, the
-// back normal those of a -> b -> c.
+// LeafBackNormals, LeafTriangleDrawn and the coarser meshes LeafDetail. The
+// front normal of a point averages the normals of the winding a -> c -> b of
+// the triangles that use it, the back normal those of a -> b -> c.
 //
 // A triangle that names a point outside 1..PointCount of its record is left
 // out here and never drawn, although its working copy keeps the lowest 8 bits
@@ -23,5 +23,5 @@ void ComputeLeafNormals(SimulationState& s);
 
 // The same for the flower: FlowerVertices, FlowerTriangles and
 // FlowerSurfaces[FlowerSurfaceIndex] into FlowerNormalSums, FlowerFrontNormals,
-// FlowerBackNormals and FlowerTriangleDrawn.
+// FlowerBackNormals, FlowerTriangleDrawn and FlowerDetail.
 void ComputeFlowerNormals(SimulationState& s);

@@ -1,6 +1,7 @@
 #pragma once
 // The tables that the preparation of a chosen leaf or flower shape fills and
 // its drawing reads: per-point normals and texture coordinates.
+#include <array>
 #include <cstdint>
 
 #include "common/leaf/LeafRecords.h"
@@ -21,4 +22,28 @@ struct VertexNormalSum {
 
 struct TexCoord {
   double U = 0, V = 0;
+};
+
+// Coarser meshes of a grid-shaped shape, made when the shape is chosen: each
+// keeps the outline and every second (fourth, ...) row and column of the
+// grid, over the shape's own points, so that each kept point keeps its
+// normals and texture coordinate.
+inline constexpr int kCoarseMeshLevels = 4;  // every 2nd, 4th, 8th, 16th line
+
+struct CoarseMesh {
+  int Columns = 0, Rows = 0;  // grid lines kept
+  // How far, along x, y and z of the shape, a dropped point lies at most
+  // from where the coarse triangles put it.
+  double StrayX = 0, StrayY = 0, StrayZ = 0;
+  // Three point numbers per triangle, wound as the cells it covers: a, b, c.
+  std::array<std::uint8_t, 3 * Surface3D::TriangleCapacity> Corners{};
+  int CornerCount = 0;
+};
+
+struct SurfaceDetail {
+  // The full mesh's corners the levels were made for; none when the drawn
+  // triangles form no grid.
+  int FullCornerCount = 0;
+  int LevelCount = 0;
+  std::array<CoarseMesh, kCoarseMeshLevels> Levels{};
 };

@@ -58,9 +58,10 @@ ScreenProjection CurrentScreen() {
 
 }  // namespace
 
-void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matrices,
-              const ScreenProjection& screen, int n, double t, const ParentJoint& parent) {
-  s.Random.Reseed(MillisecondsSinceMidnightUtc);
+void DrawNode(SimulationState& s, PlantFrameLists& lists, const ScreenProjection& screen, int n,
+              double t, const ParentJoint& parent) {
+  s.Random.Reseed(lists.Clock);
+  MatrixStack& matrices = lists.Matrices;
   matrices.Push();
   PlantNode& node = s.Nodes[n];
   node.Age = NodeAge(node, t);
@@ -87,18 +88,18 @@ void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matri
     matrices.Translate(0, static_cast<float>(segment.LeafOffset), 0);
     LoadTop(matrices);
     const OrganScale scale = LeafScale(f);
-    DrawLeafSurface(s, scale.X, scale.Y, scale.Z);
+    lists.LeafTriangles += DrawLeafSurface(s, scale.X, scale.Y, scale.Z);
   } else if (node.HasFlower) {
     OrientOrgan(matrices, node);
     LoadTop(matrices);
     const OrganScale scale = FlowerScale(f);
-    DrawFlowerSurface(s, scale.X, scale.Y, scale.Z);
+    lists.PetalTriangles += DrawFlowerSurface(s, scale.X, scale.Y, scale.Z);
   }
 
   const ParentJoint joint{segment.Radius, segment.Length, 0.075 * segment.ChildGrowth,
                           node.HasLeaf || node.HasFlower, node.HasLeaf ? segment.LeafOffset : 0};
   const double bend = 0.02 * node.Age;
-  for (const int c : children.Of(n)) {
+  for (const int c : lists.Children.Of(n)) {
     matrices.Push();
     matrices.Translate(0, static_cast<float>(-joint.Shift), 0);
     const PlantNode& child = s.Nodes[c];
@@ -107,7 +108,7 @@ void DrawNode(SimulationState& s, const ChildLists& children, MatrixStack& matri
       matrices.Rotate(child.Pitch, 0, 1, 0);
       matrices.Rotate(child.Roll, 1, 0, 0);
     }
-    DrawNode(s, children, matrices, screen, c, t, joint);
+    DrawNode(s, lists, screen, c, t, joint);
     matrices.Pop();
   }
   matrices.Pop();
@@ -122,7 +123,8 @@ void DrawPlant(SimulationState& s, double t, PlantFrameLists& lists) {
   matrices.Scale(s.PlantScale, s.PlantScale, s.PlantScale);
   matrices.Translate(0, -5, 0);
   PreparePlantFrame(s, lists.Children);
-  if (UsedNodeCount(s) >= 1) DrawNode(s, lists.Children, matrices, CurrentScreen(), 1, t);
+  lists.LeafTriangles = lists.PetalTriangles = 0;
+  if (UsedNodeCount(s) >= 1) DrawNode(s, lists, CurrentScreen(), 1, t);
   glPopMatrix();
 }
 

@@ -2,7 +2,10 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "simulator/model/SurfaceArrays.h"
+#include "simulator/model/SurfaceDetail.h"
 #include "simulator/render/Material.h"
 #include "simulator/render/SurfaceFacing.h"
 
@@ -61,10 +64,22 @@ class BoundArrays {
 // The back pass sends no texture coordinates and so keeps the current one,
 // which after one corner at a time would be the front pass's last corner's.
 void KeepLastFrontTexCoord(const SurfaceArrays& a) {
-  if (a.CornerCount == 0) return;
-  const int p = a.FrontCorners[a.CornerCount - 1];
+  if (a.LastFrontPoint == 0) return;
+  const int p = a.LastFrontPoint;
   glTexCoord2f(a.TexCoords[2 * p], a.TexCoords[2 * p + 1]);
 }
+
+struct ViewportSize {
+  float Width = 1, Height = 1;
+};
+
+ViewportSize CurrentViewportSize() {
+  GLint viewport[4] = {0, 0, 1, 1};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  return {static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
+}
+
+int TrianglesSent(const FacingCorners& f) { return (f.FrontCount + f.BackCount) / 3; }
 
 // Projection times the current model-view matrix.
 Matrix4 CurrentClipMatrix() {
@@ -76,7 +91,7 @@ Matrix4 CurrentClipMatrix() {
 
 }  // namespace
 
-void DrawLeafSurface(SimulationState& s, double sx, double sy, double sz) {
+int DrawLeafSurface(SimulationState& s, double sx, double sy, double sz) {
   glEnable(GL_POLYGON_SMOOTH);
   glPushMatrix();
   if (s.TextureOn) {
@@ -89,8 +104,13 @@ void DrawLeafSurface(SimulationState& s, double sx, double sy, double sz) {
 
   SurfaceArrays arrays;
   FillLeafArrays(s, sx, sy, sz, arrays);
+  const Matrix4 clip = CurrentClipMatrix();
+  const ViewportSize view = CurrentViewportSize();
+  const float pixels = SurfacePixelsPerUnit(arrays, clip, view.Width, view.Height);
+  const FloatTriple scale = ShapeVertex({1, 1, 1}, s.LeafSize, sx, sy, sz, s.LeafSizeDivisor);
+  UseCoarseMesh(s.LeafDetail, CoarseLevelFor(s.LeafDetail, scale, pixels), arrays);
   FacingCorners facing;
-  SplitByFacing(arrays, CurrentClipMatrix(), facing);
+  SplitByFacing(arrays, clip, facing);
   {
     BoundArrays bound(arrays);
     bound.TexCoords(s.TextureOn);
@@ -104,9 +124,10 @@ void DrawLeafSurface(SimulationState& s, double sx, double sy, double sz) {
   glPopMatrix();
   if (s.TextureOn) glDisable(GL_TEXTURE_2D);
   glDisable(GL_POLYGON_SMOOTH);
+  return TrianglesSent(facing);
 }
 
-void DrawFlowerSurface(SimulationState& s, double sx, double sy, double sz) {
+int DrawFlowerSurface(SimulationState& s, double sx, double sy, double sz) {
   glEnable(GL_POLYGON_SMOOTH);
   glPushMatrix();
   SetSurfaceColor(s.ColorTable[FrontFlowerColor], 0.5f);
@@ -117,15 +138,26 @@ void DrawFlowerSurface(SimulationState& s, double sx, double sy, double sz) {
 
   SurfaceArrays arrays;
   FillFlowerArrays(s, sx, sy, sz, arrays);
+  int sent = 0;
   {
     // Each petal faces the eye its own way; the turns of the back pass
-    // start again where the front pass started.
+    // start again where the front pass started. All petals take the mesh
+    // that the largest on screen needs.
     std::array<FacingCorners, MaxPetalsDrawn> facing;
-    Matrix4 clip = CurrentClipMatrix();
+    std::array<Matrix4, MaxPetalsDrawn> clip;
     const Matrix4 turn = RotationMatrix(step, 0, 1, 0);
+    const ViewportSize view = CurrentViewportSize();
+    float pixels = 0;
     for (int k = 0; k < petals; ++k) {
-      SplitByFacing(arrays, clip, facing[k]);
-      clip = Multiply(clip, turn);
+      clip[k] = k == 0 ? CurrentClipMatrix() : Multiply(clip[k - 1], turn);
+      pixels = std::max(pixels, SurfacePixelsPerUnit(arrays, clip[k], view.Width, view.Height));
+    }
+    const FloatTriple scale =
+        ShapeVertex({1, 1, 1}, s.FlowerSize, sx, sy, sz, s.FlowerSizeDivisor);
+    UseCoarseMesh(s.FlowerDetail, CoarseLevelFor(s.FlowerDetail, scale, pixels), arrays);
+    for (int k = 0; k < petals; ++k) {
+      SplitByFacing(arrays, clip[k], facing[k]);
+      sent += TrianglesSent(facing[k]);
     }
     BoundArrays bound(arrays);
     for (int k = 0; k < petals; ++k) {
@@ -141,4 +173,5 @@ void DrawFlowerSurface(SimulationState& s, double sx, double sy, double sz) {
   }
   glPopMatrix();
   glDisable(GL_POLYGON_SMOOTH);
+  return sent;
 }

@@ -10,13 +10,17 @@
 // need the viewer's set-up (depth test, culling, lighting, GL_NORMALIZE). Each
 // pass goes out in one call; nothing is flushed, as the frame's buffer swap
 // presents it all.
+//
+// Both send only the triangles that can show (SurfaceFacing.h), of a coarser
+// mesh where the shape is small on screen (SurfaceDetail.h), and return how
+// many they sent.
 #include "simulator/model/SimulationState.h"
 
 // The leaf shape in the Front Leaf and Back Leaf colours, turned by LeafAngle
 // and the wind (three draws of the random generator below the Wind position,
 // made at every call), textured with the slot LeafTextureSlot when TextureOn.
-void DrawLeafSurface(SimulationState& s, double sx, double sy, double sz);
+int DrawLeafSurface(SimulationState& s, double sx, double sy, double sz);
 
 // The flower shape PetalsDrawn(PetalCount) times around the y axis in the
 // Front Flower and Back Flower colours (alpha 0.5), turned by FlowerAngle.
-void DrawFlowerSurface(SimulationState& s, double sx, double sy, double sz);
+int DrawFlowerSurface(SimulationState& s, double sx, double sy, double sz);

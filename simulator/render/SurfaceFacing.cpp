@@ -19,18 +19,25 @@ unsigned Outside(const ClipPoint& p) {
 // rounding of its own fixed-point rasteriser.
 constexpr float kDoubtfulArea = 1e-4f;
 
+int HighestPoint(const SurfaceArrays& a) {
+  int highest = 0;
+  for (int k = 0; k < a.CornerCount; ++k) highest = std::max<int>(highest, a.BackCorners[k]);
+  return highest;
+}
+
+ClipPoint Project(const SurfaceArrays& a, const Matrix4& m, int p) {
+  const float x = a.Vertices[3 * p], y = a.Vertices[3 * p + 1], z = a.Vertices[3 * p + 2];
+  return {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+          m[3] * x + m[7] * y + m[11] * z + m[15]};
+}
+
 }  // namespace
 
 void SplitByFacing(const SurfaceArrays& a, const Matrix4& m, FacingCorners& out) {
   out.FrontCount = out.BackCount = 0;
-  int highest = 0;
-  for (int k = 0; k < a.CornerCount; ++k) highest = std::max<int>(highest, a.BackCorners[k]);
+  const int highest = HighestPoint(a);
   std::array<ClipPoint, MaxShapePoints + 1> points;
-  for (int p = 1; p <= highest; ++p) {
-    const float x = a.Vertices[3 * p], y = a.Vertices[3 * p + 1], z = a.Vertices[3 * p + 2];
-    points[p] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
-                 m[3] * x + m[7] * y + m[11] * z + m[15]};
-  }
+  for (int p = 1; p <= highest; ++p) points[p] = Project(a, m, p);
   auto keepFront = [&](int k) {
     std::copy_n(a.FrontCorners.begin() + k, 3, out.Front.begin() + out.FrontCount);
     out.FrontCount += 3;
@@ -64,4 +71,24 @@ void SplitByFacing(const SurfaceArrays& a, const Matrix4& m, FacingCorners& out)
       keepFront(k);
     }
   }
+}
+
+float SurfacePixelsPerUnit(const SurfaceArrays& a, const Matrix4& m, float width,
+                           float height) {
+  const auto rowLength = [&m](int row) {
+    return std::sqrt(m[row] * m[row] + m[4 + row] * m[4 + row] + m[8 + row] * m[8 + row]);
+  };
+  const float x = rowLength(0), y = rowLength(1), w = rowLength(3);
+  const int highest = HighestPoint(a);
+  float most = 0;
+  for (int p = 1; p <= highest; ++p) {
+    const ClipPoint c = Project(a, m, p);
+    // Near the eye a size means nothing; the full mesh serves there.
+    if (!(c.W > 1e-6f)) return kReachesTheEye;
+    // The screen position x / w moves by at most (|dx| + |x / w| |dw|) / w.
+    const float across = (x + std::abs(c.X / c.W) * w) * width;
+    const float up = (y + std::abs(c.Y / c.W) * w) * height;
+    most = std::max(most, std::max(across, up) / (2 * c.W));
+  }
+  return most;
 }

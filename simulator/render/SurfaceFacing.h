@@ -8,6 +8,7 @@
 
 #include "simulator/model/SurfaceArrays.h"
 #include "simulator/render/MatrixStack.h"
+#include "simulator/render/ScreenSize.h"
 
 // The first FrontCount and BackCount corners are set; the rest are left
 // uninitialised, as a flower keeps one of these per petal for every draw.
@@ -21,3 +22,9 @@ struct FacingCorners {
 // (nearly edge-on, or reaching behind the eye) is kept in both passes, so
 // that OpenGL decides as it would for the whole surface.
 void SplitByFacing(const SurfaceArrays& a, const Matrix4& clip, FacingCorners& out);
+
+// The most pixels that a drawn unit at a point of `a`'s triangles shows on a
+// viewport of width x height under `clip`, in any direction; kReachesTheEye
+// when one of them lies near or behind the eye.
+float SurfacePixelsPerUnit(const SurfaceArrays& a, const Matrix4& clip, float width,
+                           float height);

@@ -354,8 +354,7 @@ TEST_F(SurfaceDrawingTest, TheBatchedDrawingGivesThePixelsOfThePerTriangleOne) {
                         {"plain, other side", false, 250}};
   for (const Case& c : cases) {
     s_->TextureOn = c.textureOn;
-    const auto draw = [&](void (*leafRoutine)(SimulationState&, double, double, double),
-                          void (*flowerRoutine)(SimulationState&, double, double, double)) {
+    const auto draw = [&](auto leafRoutine, auto flowerRoutine) {
       s_->Random.State = 31337;
       return Frame([&] {
         LookFrom(c.yTurn);
