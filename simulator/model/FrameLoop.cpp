@@ -17,8 +17,9 @@ void RenderFrame(SimulationState& s, FramePort& port, const FormatSettings& fs) 
   s.AnimationEndTime = AnimationEndTimeFor(s.NodeBirthRate, s.LifeCycleTime);
   port.SetTimeBarMaximum(s.AnimationEndTime);
   if (PlantTimeLoops(s.PlantTime, s.AnimationEndTime)) {
-    // Before the time is reset: a final save that fails is tried again by
-    // the next frame instead of a capture of the same frames once more.
+    // Ended before the time is set back: a final save that fails ends the
+    // frame here with the time still past the end, so the capture does not
+    // start over from 1.
     if (s.Capturing) port.EndCaptureAtLoop();
     s.PlantTime = LoopPlantTime(s.PlantTime, s.AnimationEndTime);
   }

@@ -5,8 +5,9 @@
 
 namespace {
 
-// Lines kept of `lines` when every step-th is: the first, the last, and
-// evenly between.
+// How many of `lines` are kept when about one in every `step` is: the first,
+// the last, and some between. KeptLine spreads them evenly, so the levels are
+// not nested.
 int KeptLines(int lines, int step) { return std::max(2, (lines - 2) / step + 2); }
 
 // The i-th kept line of `kept` spread over `lines`, rounded.

@@ -25,10 +25,10 @@ struct TexCoord {
 };
 
 // Coarser meshes of a grid-shaped shape, made when the shape is chosen: each
-// keeps the outline and every second (fourth, ...) row and column of the
-// grid, over the shape's own points, so that each kept point keeps its
-// normals and texture coordinate.
-inline constexpr int kCoarseMeshLevels = 4;  // every 2nd, 4th, 8th, 16th line
+// keeps the outline and about a half (a quarter, ...) of the grid's rows and
+// columns, spread evenly, over the shape's own points, so that each kept point
+// keeps its normals and texture coordinate.
+inline constexpr int kCoarseMeshLevels = 4;  // about 1/2, 1/4, 1/8, 1/16 of the lines
 
 struct CoarseMesh {
   int Columns = 0, Rows = 0;  // grid lines kept

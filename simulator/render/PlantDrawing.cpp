@@ -46,16 +46,6 @@ SegmentDetail DetailOnScreen(const ScreenProjection& screen, const Matrix4& top,
   return {CylinderDetailLevel(std::max(atTop, atBase)), SphereDetailLevel(atTop), &top};
 }
 
-ScreenProjection CurrentScreen() {
-  ScreenProjection screen;
-  glGetFloatv(GL_PROJECTION_MATRIX, screen.Projection.data());
-  GLint viewport[4] = {0, 0, 1, 1};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  screen.Width = static_cast<float>(viewport[2]);
-  screen.Height = static_cast<float>(viewport[3]);
-  return screen;
-}
-
 }  // namespace
 
 void DrawNode(SimulationState& s, PlantFrameLists& lists, const ScreenProjection& screen, int n,
@@ -88,12 +78,12 @@ void DrawNode(SimulationState& s, PlantFrameLists& lists, const ScreenProjection
     matrices.Translate(0, static_cast<float>(segment.LeafOffset), 0);
     LoadTop(matrices);
     const OrganScale scale = LeafScale(f);
-    lists.LeafTriangles += DrawLeafSurface(s, scale.X, scale.Y, scale.Z);
+    lists.LeafTriangles += DrawLeafSurface(s, screen, scale.X, scale.Y, scale.Z);
   } else if (node.HasFlower) {
     OrientOrgan(matrices, node);
     LoadTop(matrices);
     const OrganScale scale = FlowerScale(f);
-    lists.PetalTriangles += DrawFlowerSurface(s, scale.X, scale.Y, scale.Z);
+    lists.PetalTriangles += DrawFlowerSurface(s, screen, scale.X, scale.Y, scale.Z);
   }
 
   const ParentJoint joint{segment.Radius, segment.Length, 0.075 * segment.ChildGrowth,

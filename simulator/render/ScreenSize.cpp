@@ -1,5 +1,7 @@
 #include "simulator/render/ScreenSize.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -60,4 +62,14 @@ bool OutsideView(const ScreenProjection& screen, const Matrix4& modelview, const
     }
   }
   return false;
+}
+
+ScreenProjection CurrentScreen() {
+  ScreenProjection screen;
+  glGetFloatv(GL_PROJECTION_MATRIX, screen.Projection.data());
+  GLint viewport[4] = {0, 0, 1, 1};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  screen.Width = static_cast<float>(viewport[2]);
+  screen.Height = static_cast<float>(viewport[3]);
+  return screen;
 }

@@ -24,5 +24,8 @@ inline constexpr float kReachesTheEye = std::numeric_limits<float>::infinity();
 // when the ball comes near the eye or behind it.
 float RadiusOnScreen(const ScreenProjection& screen, const Matrix4& modelview, const Ball& ball);
 
+// The projection and viewport in force.
+ScreenProjection CurrentScreen();
+
 // True only when the ball lies wholly outside the view volume.
 bool OutsideView(const ScreenProjection& screen, const Matrix4& modelview, const Ball& ball);

@@ -69,29 +69,19 @@ void KeepLastFrontTexCoord(const SurfaceArrays& a) {
   glTexCoord2f(a.TexCoords[2 * p], a.TexCoords[2 * p + 1]);
 }
 
-struct ViewportSize {
-  float Width = 1, Height = 1;
-};
-
-ViewportSize CurrentViewportSize() {
-  GLint viewport[4] = {0, 0, 1, 1};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  return {static_cast<float>(viewport[2]), static_cast<float>(viewport[3])};
-}
-
 int TrianglesSent(const FacingCorners& f) { return (f.FrontCount + f.BackCount) / 3; }
 
-// Projection times the current model-view matrix.
-Matrix4 CurrentClipMatrix() {
-  Matrix4 projection{}, modelview{};
-  glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
+// The screen's projection times the current model-view matrix.
+Matrix4 CurrentClipMatrix(const ScreenProjection& screen) {
+  Matrix4 modelview{};
   glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
-  return Multiply(projection, modelview);
+  return Multiply(screen.Projection, modelview);
 }
 
 }  // namespace
 
-int DrawLeafSurface(SimulationState& s, double sx, double sy, double sz) {
+int DrawLeafSurface(SimulationState& s, const ScreenProjection& screen, double sx, double sy,
+                    double sz) {
   glEnable(GL_POLYGON_SMOOTH);
   glPushMatrix();
   if (s.TextureOn) {
@@ -104,9 +94,8 @@ int DrawLeafSurface(SimulationState& s, double sx, double sy, double sz) {
 
   SurfaceArrays arrays;
   FillLeafArrays(s, sx, sy, sz, arrays);
-  const Matrix4 clip = CurrentClipMatrix();
-  const ViewportSize view = CurrentViewportSize();
-  const float pixels = SurfacePixelsPerUnit(arrays, clip, view.Width, view.Height);
+  const Matrix4 clip = CurrentClipMatrix(screen);
+  const float pixels = SurfacePixelsPerUnit(arrays, clip, screen.Width, screen.Height);
   const FloatTriple scale = ShapeVertex({1, 1, 1}, s.LeafSize, sx, sy, sz, s.LeafSizeDivisor);
   UseCoarseMesh(s.LeafDetail, CoarseLevelFor(s.LeafDetail, scale, pixels), arrays);
   FacingCorners facing;
@@ -127,7 +116,8 @@ int DrawLeafSurface(SimulationState& s, double sx, double sy, double sz) {
   return TrianglesSent(facing);
 }
 
-int DrawFlowerSurface(SimulationState& s, double sx, double sy, double sz) {
+int DrawFlowerSurface(SimulationState& s, const ScreenProjection& screen, double sx, double sy,
+                      double sz) {
   glEnable(GL_POLYGON_SMOOTH);
   glPushMatrix();
   SetSurfaceColor(s.ColorTable[FrontFlowerColor], 0.5f);
@@ -146,11 +136,10 @@ int DrawFlowerSurface(SimulationState& s, double sx, double sy, double sz) {
     std::array<FacingCorners, MaxPetalsDrawn> facing;
     std::array<Matrix4, MaxPetalsDrawn> clip;
     const Matrix4 turn = RotationMatrix(step, 0, 1, 0);
-    const ViewportSize view = CurrentViewportSize();
     float pixels = 0;
     for (int k = 0; k < petals; ++k) {
-      clip[k] = k == 0 ? CurrentClipMatrix() : Multiply(clip[k - 1], turn);
-      pixels = std::max(pixels, SurfacePixelsPerUnit(arrays, clip[k], view.Width, view.Height));
+      clip[k] = k == 0 ? CurrentClipMatrix(screen) : Multiply(clip[k - 1], turn);
+      pixels = std::max(pixels, SurfacePixelsPerUnit(arrays, clip[k], screen.Width, screen.Height));
     }
     const FloatTriple scale =
         ShapeVertex({1, 1, 1}, s.FlowerSize, sx, sy, sz, s.FlowerSizeDivisor);

@@ -15,12 +15,22 @@
 // mesh where the shape is small on screen (SurfaceDetail.h), and return how
 // many they sent.
 #include "simulator/model/SimulationState.h"
+#include "simulator/render/ScreenSize.h"
 
 // The leaf shape in the Front Leaf and Back Leaf colours, turned by LeafAngle
 // and the wind (three draws of the random generator below the Wind position,
 // made at every call), textured with the slot LeafTextureSlot when TextureOn.
-int DrawLeafSurface(SimulationState& s, double sx, double sy, double sz);
+// `screen` is the projection and viewport in force, read once per frame.
+int DrawLeafSurface(SimulationState& s, const ScreenProjection& screen, double sx, double sy,
+                    double sz);
+inline int DrawLeafSurface(SimulationState& s, double sx, double sy, double sz) {
+  return DrawLeafSurface(s, CurrentScreen(), sx, sy, sz);
+}
 
 // The flower shape PetalsDrawn(PetalCount) times around the y axis in the
 // Front Flower and Back Flower colours (alpha 0.5), turned by FlowerAngle.
-int DrawFlowerSurface(SimulationState& s, double sx, double sy, double sz);
+int DrawFlowerSurface(SimulationState& s, const ScreenProjection& screen, double sx, double sy,
+                      double sz);
+inline int DrawFlowerSurface(SimulationState& s, double sx, double sy, double sz) {
+  return DrawFlowerSurface(s, CurrentScreen(), sx, sy, sz);
+}

@@ -364,7 +364,9 @@ TEST_F(SurfaceDrawingTest, TheBatchedDrawingGivesThePixelsOfThePerTriangleOne) {
         flowerRoutine(*s_, 0.5, 0.5, 0.5);
       });
     };
-    const Picture ours = draw(DrawLeafSurface, DrawFlowerSurface);
+    const Picture ours =
+        draw([](SimulationState& s, double x, double y, double z) { return DrawLeafSurface(s, x, y, z); },
+             [](SimulationState& s, double x, double y, double z) { return DrawFlowerSurface(s, x, y, z); });
     const Picture plain = draw(DrawPlainLeafSurface, DrawPlainFlowerSurface);
     EXPECT_GT(Covered(ours), 600) << c.name;
     EXPECT_EQ(ours.DifferingPixels(plain), 0) << c.name;
