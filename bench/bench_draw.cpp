@@ -42,7 +42,7 @@ const char* Name(Drawing d) { return d == Drawing::Plain ? "plain" : "ours"; }
 struct FrameReport {
   double Milliseconds = 0;
   long long Triangles = 0;
-  long long LeafTriangles = -1, PetalTriangles = -1;  // ours only
+  long long LeafTriangles = -1, PetalTriangles = -1, SurfaceCalls = -1;  // ours only
 };
 
 bool WriteAll(int fd, const void* data, std::size_t size) {
@@ -101,6 +101,7 @@ int RunDrawer(Drawing which, int commands, int replies) {
     if (which == Drawing::Ours) {
       report.LeafTriangles = lists.LeafTriangles;
       report.PetalTriangles = lists.PetalTriangles;
+      report.SurfaceCalls = lists.SurfaceCalls;
     }
     if (!WriteAll(replies, &report, sizeof report)) return 1;
     if (command == 'p') {
@@ -208,6 +209,7 @@ int main(int argc, char** argv) {
     std::printf("ours_%s_triangles %lld (%.1f %% of ours, %.2f %% of plain)\n", part.name,
                 part.triangles, share(part.triangles, ourFrame.Triangles),
                 share(part.triangles, plainFrame.Triangles));
+  std::printf("ours_leaf_and_petal_draw_calls %lld\n", ourFrame.SurfaceCalls);
   std::printf("differing_pct %.3f\nbeyond_%d_levels_pct %.3f\nmax_levels %d\n",
               100 * d.DifferingShare(), kToleranceLevels,
               d.Pixels ? 100.0 * d.BeyondTolerance / d.Pixels : 0.0, d.MaxLevels);

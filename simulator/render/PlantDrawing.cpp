@@ -78,12 +78,16 @@ void DrawNode(SimulationState& s, PlantFrameLists& lists, const ScreenProjection
     matrices.Translate(0, static_cast<float>(segment.LeafOffset), 0);
     LoadTop(matrices);
     const OrganScale scale = LeafScale(f);
-    lists.LeafTriangles += DrawLeafSurface(s, screen, scale.X, scale.Y, scale.Z);
+    const SurfaceSent sent = DrawLeafSurface(s, screen, scale.X, scale.Y, scale.Z);
+    lists.LeafTriangles += sent.Triangles;
+    lists.SurfaceCalls += sent.Calls;
   } else if (node.HasFlower) {
     OrientOrgan(matrices, node);
     LoadTop(matrices);
     const OrganScale scale = FlowerScale(f);
-    lists.PetalTriangles += DrawFlowerSurface(s, screen, scale.X, scale.Y, scale.Z);
+    const SurfaceSent sent = DrawFlowerSurface(s, screen, scale.X, scale.Y, scale.Z, lists.Petals);
+    lists.PetalTriangles += sent.Triangles;
+    lists.SurfaceCalls += sent.Calls;
   }
 
   const ParentJoint joint{segment.Radius, segment.Length, 0.075 * segment.ChildGrowth,
@@ -113,7 +117,7 @@ void DrawPlant(SimulationState& s, double t, PlantFrameLists& lists) {
   matrices.Scale(s.PlantScale, s.PlantScale, s.PlantScale);
   matrices.Translate(0, -5, 0);
   PreparePlantFrame(s, lists.Children);
-  lists.LeafTriangles = lists.PetalTriangles = 0;
+  lists.LeafTriangles = lists.PetalTriangles = lists.SurfaceCalls = 0;
   if (UsedNodeCount(s) >= 1) DrawNode(s, lists, CurrentScreen(), 1, t);
   glPopMatrix();
 }

@@ -14,6 +14,7 @@
 #include "simulator/model/NodeTiming.h"
 #include "simulator/model/SegmentJoint.h"
 #include "simulator/model/SimulationState.h"
+#include "simulator/render/FlowerArrays.h"
 #include "simulator/render/MatrixStack.h"
 #include "simulator/render/ScreenSize.h"
 
@@ -26,8 +27,10 @@ struct PlantFrameLists {
   ChildLists Children;
   MatrixStack Matrices{IdentityMatrix()};
   PlantClock Clock = MillisecondsSinceMidnightUtc;
-  // What the last frame sent of leaves and of petals.
-  long long LeafTriangles = 0, PetalTriangles = 0;
+  FlowerArrays Petals;
+  // What the last frame sent of leaves and of petals, and the calls that
+  // drew them.
+  long long LeafTriangles = 0, PetalTriangles = 0, SurfaceCalls = 0;
 };
 
 // Prepares the node table for this frame (PreparePlantFrame) and draws the

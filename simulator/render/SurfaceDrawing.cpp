@@ -7,6 +7,7 @@
 #include "simulator/model/SurfaceArrays.h"
 #include "simulator/model/SurfaceDetail.h"
 #include "simulator/render/Material.h"
+#include "simulator/render/FlowerArrays.h"
 #include "simulator/render/SurfaceFacing.h"
 
 namespace {
@@ -27,38 +28,37 @@ void TurnAbout(const FloatTriple& degrees) {
   glRotatef(degrees.Z, 0, 0, 1);
 }
 
-// The arrays of one surface bound for the time of a draw.
+// Vertex and normal arrays bound for the time of a draw.
 class BoundArrays {
  public:
-  explicit BoundArrays(const SurfaceArrays& a) : a_(a) {
+  explicit BoundArrays(const float* vertices) {
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, a.Vertices.data());
+    glVertexPointer(3, GL_FLOAT, 0, vertices);
   }
   ~BoundArrays() { glPopClientAttrib(); }
   BoundArrays(const BoundArrays&) = delete;
   BoundArrays& operator=(const BoundArrays&) = delete;
 
-  void TexCoords(bool on) {
-    if (on) {
+  static void TexCoords(const float* coords) {
+    if (coords) {
       glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-      glTexCoordPointer(2, GL_FLOAT, 0, a_.TexCoords.data());
+      glTexCoordPointer(2, GL_FLOAT, 0, coords);
     } else {
       glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     }
   }
 
-  void Front(const FacingCorners& f) const { Pass(a_.FrontNormals.data(), f.Front.data(), f.FrontCount); }
-  void Back(const FacingCorners& f) const { Pass(a_.BackNormals.data(), f.Back.data(), f.BackCount); }
-
- private:
-  static void Pass(const float* normals, const std::uint8_t* corners, int count) {
-    if (count == 0) return;
+  // One pass; returns the calls made.
+  template <class Corner>
+  int Pass(const float* normals, const Corner* corners, int count) {
+    if (count == 0) return 0;
     glNormalPointer(GL_FLOAT, 0, normals);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_BYTE, corners);
+    constexpr GLenum type = sizeof(Corner) == 1 ? GL_UNSIGNED_BYTE : GL_UNSIGNED_SHORT;
+    glDrawElements(GL_TRIANGLES, count, type, corners);
+    return 1;
   }
-  const SurfaceArrays& a_;
 };
 
 // The back pass sends no texture coordinates and so keeps the current one,
@@ -69,8 +69,6 @@ void KeepLastFrontTexCoord(const SurfaceArrays& a) {
   glTexCoord2f(a.TexCoords[2 * p], a.TexCoords[2 * p + 1]);
 }
 
-int TrianglesSent(const FacingCorners& f) { return (f.FrontCount + f.BackCount) / 3; }
-
 // The screen's projection times the current model-view matrix.
 Matrix4 CurrentClipMatrix(const ScreenProjection& screen) {
   Matrix4 modelview{};
@@ -80,7 +78,7 @@ Matrix4 CurrentClipMatrix(const ScreenProjection& screen) {
 
 }  // namespace
 
-int DrawLeafSurface(SimulationState& s, const ScreenProjection& screen, double sx, double sy,
+SurfaceSent DrawLeafSurface(SimulationState& s, const ScreenProjection& screen, double sx, double sy,
                     double sz) {
   glEnable(GL_POLYGON_SMOOTH);
   glPushMatrix();
@@ -100,24 +98,25 @@ int DrawLeafSurface(SimulationState& s, const ScreenProjection& screen, double s
   UseCoarseMesh(s.LeafDetail, CoarseLevelFor(s.LeafDetail, scale, pixels), arrays);
   FacingCorners facing;
   SplitByFacing(arrays, clip, facing);
+  SurfaceSent sent{(facing.FrontCount + facing.BackCount) / 3, 0};
   {
-    BoundArrays bound(arrays);
-    bound.TexCoords(s.TextureOn);
-    bound.Front(facing);
-    bound.TexCoords(false);
+    BoundArrays bound(arrays.Vertices.data());
+    bound.TexCoords(s.TextureOn ? arrays.TexCoords.data() : nullptr);
+    sent.Calls += bound.Pass(arrays.FrontNormals.data(), facing.Front.data(), facing.FrontCount);
+    bound.TexCoords(nullptr);
     if (s.TextureOn) KeepLastFrontTexCoord(arrays);
     SetSurfaceColor(s.ColorTable[BackLeafColor], 1);
     SetSpecularAndShininess();
-    bound.Back(facing);
+    sent.Calls += bound.Pass(arrays.BackNormals.data(), facing.Back.data(), facing.BackCount);
   }
   glPopMatrix();
   if (s.TextureOn) glDisable(GL_TEXTURE_2D);
   glDisable(GL_POLYGON_SMOOTH);
-  return TrianglesSent(facing);
+  return sent;
 }
 
-int DrawFlowerSurface(SimulationState& s, const ScreenProjection& screen, double sx, double sy,
-                      double sz) {
+SurfaceSent DrawFlowerSurface(SimulationState& s, const ScreenProjection& screen, double sx,
+                              double sy, double sz, FlowerArrays& gathered) {
   glEnable(GL_POLYGON_SMOOTH);
   glPushMatrix();
   SetSurfaceColor(s.ColorTable[FrontFlowerColor], 0.5f);
@@ -128,17 +127,20 @@ int DrawFlowerSurface(SimulationState& s, const ScreenProjection& screen, double
 
   SurfaceArrays arrays;
   FillFlowerArrays(s, sx, sy, sz, arrays);
-  int sent = 0;
+  SurfaceSent sent;
   {
-    // Each petal faces the eye its own way; the turns of the back pass
-    // start again where the front pass started. All petals take the mesh
-    // that the largest on screen needs.
+    // Each petal faces the eye its own way and is turned on the CPU, so that
+    // either pass of all petals goes out in one call, petal after petal as
+    // one call per petal would send them. All petals take the mesh that the
+    // largest on screen needs.
     std::array<FacingCorners, MaxPetalsDrawn> facing;
-    std::array<Matrix4, MaxPetalsDrawn> clip;
+    std::array<Matrix4, MaxPetalsDrawn> turns, clip;
     const Matrix4 turn = RotationMatrix(step, 0, 1, 0);
+    const Matrix4 first = CurrentClipMatrix(screen);
     float pixels = 0;
     for (int k = 0; k < petals; ++k) {
-      clip[k] = k == 0 ? CurrentClipMatrix(screen) : Multiply(clip[k - 1], turn);
+      turns[k] = k == 0 ? IdentityMatrix() : Multiply(turns[k - 1], turn);
+      clip[k] = Multiply(first, turns[k]);
       pixels = std::max(pixels, SurfacePixelsPerUnit(arrays, clip[k], screen.Width, screen.Height));
     }
     const FloatTriple scale =
@@ -146,19 +148,15 @@ int DrawFlowerSurface(SimulationState& s, const ScreenProjection& screen, double
     UseCoarseMesh(s.FlowerDetail, CoarseLevelFor(s.FlowerDetail, scale, pixels), arrays);
     for (int k = 0; k < petals; ++k) {
       SplitByFacing(arrays, clip[k], facing[k]);
-      sent += TrianglesSent(facing[k]);
+      sent.Triangles += (facing[k].FrontCount + facing[k].BackCount) / 3;
     }
-    BoundArrays bound(arrays);
-    for (int k = 0; k < petals; ++k) {
-      bound.Front(facing[k]);
-      glRotatef(step, 0, 1, 0);
-    }
+    GatherPetals(arrays, HighestPoint(arrays), petals, turns.data(), facing.data(), gathered);
+    BoundArrays bound(gathered.Vertices.data());
+    sent.Calls += bound.Pass(gathered.FrontNormals.data(), gathered.Front.data(),
+                             static_cast<int>(gathered.Front.size()));
     SetSurfaceColor(s.ColorTable[BackFlowerColor], 0.5f);
-    for (int k = 0; k < petals; ++k) {
-      SetSurfaceColor(s.ColorTable[BackFlowerColor], 0.5f);
-      bound.Back(facing[k]);
-      glRotatef(step, 0, 1, 0);
-    }
+    sent.Calls += bound.Pass(gathered.BackNormals.data(), gathered.Back.data(),
+                             static_cast<int>(gathered.Back.size()));
   }
   glPopMatrix();
   glDisable(GL_POLYGON_SMOOTH);

@@ -19,12 +19,6 @@ unsigned Outside(const ClipPoint& p) {
 // rounding of its own fixed-point rasteriser.
 constexpr float kDoubtfulArea = 1e-4f;
 
-int HighestPoint(const SurfaceArrays& a) {
-  int highest = 0;
-  for (int k = 0; k < a.CornerCount; ++k) highest = std::max<int>(highest, a.BackCorners[k]);
-  return highest;
-}
-
 ClipPoint Project(const SurfaceArrays& a, const Matrix4& m, int p) {
   const float x = a.Vertices[3 * p], y = a.Vertices[3 * p + 1], z = a.Vertices[3 * p + 2];
   return {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
@@ -32,6 +26,12 @@ ClipPoint Project(const SurfaceArrays& a, const Matrix4& m, int p) {
 }
 
 }  // namespace
+
+int HighestPoint(const SurfaceArrays& a) {
+  int highest = 0;
+  for (int k = 0; k < a.CornerCount; ++k) highest = std::max<int>(highest, a.BackCorners[k]);
+  return highest;
+}
 
 void SplitByFacing(const SurfaceArrays& a, const Matrix4& m, FacingCorners& out) {
   out.FrontCount = out.BackCount = 0;

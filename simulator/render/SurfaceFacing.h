@@ -17,6 +17,9 @@ struct FacingCorners {
   int FrontCount = 0, BackCount = 0;
 };
 
+// The highest point number that a triangle of `a` names.
+int HighestPoint(const SurfaceArrays& a);
+
 // Splits the triangles of `a` by the winding that faces the eye under
 // `clip` (projection times model-view). A triangle whose facing is in doubt
 // (nearly edge-on, or reaching behind the eye) is kept in both passes, so

@@ -327,8 +327,9 @@ TEST_F(SurfaceDrawingTest, ATriangleNamingAPointPastItsShapeIsNotDrawn) {
   EXPECT_EQ(Covered(past), 0);
 }
 
-// One call per pass sends the same vertices, normals, texture coordinates and
-// windings as one begin/end per triangle, in the same order.
+// One call per pass, for all petals of a flower, sends the same vertices,
+// normals, texture coordinates and windings as one begin/end per triangle, in
+// the same order.
 TEST_F(SurfaceDrawingTest, TheBatchedDrawingGivesThePixelsOfThePerTriangleOne) {
   Surface3D leaf = GridShape(11, 11, 30, 200, 25, "leaf");
   leaf.Triangles[57] = {300, 2, 3};  // left out by both
@@ -364,12 +365,17 @@ TEST_F(SurfaceDrawingTest, TheBatchedDrawingGivesThePixelsOfThePerTriangleOne) {
         flowerRoutine(*s_, 0.5, 0.5, 0.5);
       });
     };
+    SurfaceSent leaf, flower;
     const Picture ours =
-        draw([](SimulationState& s, double x, double y, double z) { return DrawLeafSurface(s, x, y, z); },
-             [](SimulationState& s, double x, double y, double z) { return DrawFlowerSurface(s, x, y, z); });
+        draw([&](SimulationState& s, double x, double y, double z) { leaf = DrawLeafSurface(s, x, y, z); },
+             [&](SimulationState& s, double x, double y, double z) { flower = DrawFlowerSurface(s, x, y, z); });
     const Picture plain = draw(DrawPlainLeafSurface, DrawPlainFlowerSurface);
     EXPECT_GT(Covered(ours), 600) << c.name;
     EXPECT_EQ(ours.DifferingPixels(plain), 0) << c.name;
+    // A call per pass, for the eight petals too.
+    EXPECT_EQ(leaf.Calls, 2) << c.name;
+    EXPECT_EQ(flower.Calls, 2) << c.name;
+    EXPECT_GT(flower.Triangles, 8 * 16) << c.name;
   }
   EXPECT_EQ(GlErrors(), std::vector<GLenum>{});
 }

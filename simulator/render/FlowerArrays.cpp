@@ -1,0 +1,37 @@
+#include "simulator/render/FlowerArrays.h"
+
+namespace {
+
+void PutTurned(const Matrix4& r, const float* from, int highest, float* to) {
+  for (int p = 1; p <= highest; ++p) {
+    const float x = from[3 * p], y = from[3 * p + 1], z = from[3 * p + 2];
+    to[0] = r[0] * x + r[4] * y + r[8] * z;
+    to[1] = r[1] * x + r[5] * y + r[9] * z;
+    to[2] = r[2] * x + r[6] * y + r[10] * z;
+    to += 3;
+  }
+}
+
+void PutCorners(const std::uint8_t* corners, int count, int first, std::vector<std::uint16_t>& to) {
+  for (int j = 0; j < count; ++j) to.push_back(static_cast<std::uint16_t>(first + corners[j] - 1));
+}
+
+}  // namespace
+
+void GatherPetals(const SurfaceArrays& a, int highest, int petals, const Matrix4* turns,
+                  const FacingCorners* facing, FlowerArrays& out) {
+  const std::size_t floats = std::size_t(3) * highest * petals;
+  out.Vertices.resize(floats);
+  out.FrontNormals.resize(floats);
+  out.BackNormals.resize(floats);
+  out.Front.clear();
+  out.Back.clear();
+  for (int k = 0; k < petals; ++k) {
+    const std::size_t at = std::size_t(3) * highest * k;
+    PutTurned(turns[k], a.Vertices.data(), highest, out.Vertices.data() + at);
+    PutTurned(turns[k], a.FrontNormals.data(), highest, out.FrontNormals.data() + at);
+    PutTurned(turns[k], a.BackNormals.data(), highest, out.BackNormals.data() + at);
+    PutCorners(facing[k].Front.data(), facing[k].FrontCount, highest * k, out.Front);
+    PutCorners(facing[k].Back.data(), facing[k].BackCount, highest * k, out.Back);
+  }
+}
