@@ -1,5 +1,8 @@
 #include "simulator/render/FlowerArrays.h"
 
+// Every corner of a flower's petals must fit the 16-bit corners.
+static_assert(MaxPetalsDrawn * MaxShapePoints <= 65536);
+
 namespace {
 
 void PutTurned(const Matrix4& r, const float* from, int highest, float* to) {

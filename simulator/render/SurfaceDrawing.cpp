@@ -78,8 +78,8 @@ Matrix4 CurrentClipMatrix(const ScreenProjection& screen) {
 
 }  // namespace
 
-SurfaceSent DrawLeafSurface(SimulationState& s, const ScreenProjection& screen, double sx, double sy,
-                    double sz) {
+SurfaceSent DrawLeafSurface(SimulationState& s, const ScreenProjection& screen, double sx,
+                            double sy, double sz) {
   glEnable(GL_POLYGON_SMOOTH);
   glPushMatrix();
   if (s.TextureOn) {

@@ -367,8 +367,12 @@ TEST_F(SurfaceDrawingTest, TheBatchedDrawingGivesThePixelsOfThePerTriangleOne) {
     };
     SurfaceSent leaf, flower;
     const Picture ours =
-        draw([&](SimulationState& s, double x, double y, double z) { leaf = DrawLeafSurface(s, x, y, z); },
-             [&](SimulationState& s, double x, double y, double z) { flower = DrawFlowerSurface(s, x, y, z); });
+        draw([&](SimulationState& s, double x, double y, double z) {
+               leaf = DrawLeafSurface(s, x, y, z);
+             },
+             [&](SimulationState& s, double x, double y, double z) {
+               flower = DrawFlowerSurface(s, x, y, z);
+             });
     const Picture plain = draw(DrawPlainLeafSurface, DrawPlainFlowerSurface);
     EXPECT_GT(Covered(ours), 600) << c.name;
     EXPECT_EQ(ours.DifferingPixels(plain), 0) << c.name;
