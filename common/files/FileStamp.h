@@ -3,8 +3,6 @@
 // place, gets a new stamp, so a program can tell whether the file it last read
 // or wrote is still the one there.
 #include <cstdint>
-#include <optional>
-#include <string>
 
 namespace files {
 
@@ -16,9 +14,5 @@ struct FileStamp {
 
   bool operator==(const FileStamp&) const = default;
 };
-
-// The stamp of the regular file at the path, links followed; none when there
-// is no regular file there.
-std::optional<FileStamp> StampOfFile(const std::string& path);
 
 }  // namespace files

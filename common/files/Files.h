@@ -2,6 +2,7 @@
 // File access with the system's error texts.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct StampedBytes {
   FileStamp Stamp;
 };
 StampedBytes ReadStampedFileBytes(const std::string& path, std::size_t most = SIZE_MAX);
+
+// The stamp of the regular file at the path, links followed; none when there
+// is no regular file there.
+std::optional<FileStamp> StampOfFile(const std::string& path);
 
 // Replaces the file whole or not at all: writes a temporary file beside it and
 // renames it over the old one. Throws SystemError "Cannot create file <path>"

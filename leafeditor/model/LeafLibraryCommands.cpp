@@ -7,7 +7,7 @@
 #include <span>
 #include <utility>
 
-#include "common/files/FileStamp.h"
+#include "common/files/Files.h"
 #include "common/leaf/ParseLeafLibrary.h"
 #include "common/richtext/RichTextFiles.h"
 #include "common/text/MessageText.h"

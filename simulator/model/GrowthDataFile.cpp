@@ -10,6 +10,7 @@ std::string ReadGrowthDataFile(const std::string& path) {
   if (const std::size_t end = bytes.find('\x1A'); end != std::string::npos) {
     bytes.resize(end);
   } else if (bytes.size() > kGrowthDataMostBytes) {
+    static_assert(kGrowthDataMostBytes == 2'097'152, "the message names the limit");
     throw SystemError("The file " + text::PathForMessage(path) +
                       " holds more than 2,097,152 bytes (2 MB), the most Read Data takes.");
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "simulator/model/ShapeGrid.h"
+
 namespace {
 
 // How many of `lines` are kept when about one in every `step` is: the first,

@@ -1,7 +1,6 @@
 #pragma once
 // Leaf and petal meshes by their size on screen: coarser meshes made once
 // when a shape is chosen, and the one to draw at a size.
-#include "simulator/model/ShapeGrid.h"
 #include "simulator/model/SurfaceArrays.h"
 
 // The coarser levels of the shape `t`, none when its drawn triangles form no

@@ -7,7 +7,6 @@
 #include "simulator/model/SurfaceArrays.h"
 #include "simulator/model/SurfaceDetail.h"
 #include "simulator/render/Material.h"
-#include "simulator/render/FlowerArrays.h"
 #include "simulator/render/SurfaceFacing.h"
 
 namespace {
@@ -52,7 +51,7 @@ class BoundArrays {
 
   // One pass; returns the calls made.
   template <class Corner>
-  int Pass(const float* normals, const Corner* corners, int count) {
+  static int Pass(const float* normals, const Corner* corners, int count) {
     if (count == 0) return 0;
     glNormalPointer(GL_FLOAT, 0, normals);
     constexpr GLenum type = sizeof(Corner) == 1 ? GL_UNSIGNED_BYTE : GL_UNSIGNED_SHORT;
@@ -93,9 +92,11 @@ SurfaceSent DrawLeafSurface(SimulationState& s, const ScreenProjection& screen, 
   SurfaceArrays arrays;
   FillLeafArrays(s, sx, sy, sz, arrays);
   const Matrix4 clip = CurrentClipMatrix(screen);
-  const float pixels = SurfacePixelsPerUnit(arrays, clip, screen.Width, screen.Height);
-  const FloatTriple scale = ShapeVertex({1, 1, 1}, s.LeafSize, sx, sy, sz, s.LeafSizeDivisor);
-  UseCoarseMesh(s.LeafDetail, CoarseLevelFor(s.LeafDetail, scale, pixels), arrays);
+  if (s.LeafDetail.LevelCount > 0) {
+    const float pixels = SurfacePixelsPerUnit(arrays, clip, screen.Width, screen.Height);
+    const FloatTriple scale = ShapeVertex({1, 1, 1}, s.LeafSize, sx, sy, sz, s.LeafSizeDivisor);
+    UseCoarseMesh(s.LeafDetail, CoarseLevelFor(s.LeafDetail, scale, pixels), arrays);
+  }
   FacingCorners facing;
   SplitByFacing(arrays, clip, facing);
   SurfaceSent sent{(facing.FrontCount + facing.BackCount) / 3, 0};
@@ -137,15 +138,21 @@ SurfaceSent DrawFlowerSurface(SimulationState& s, const ScreenProjection& screen
     std::array<Matrix4, MaxPetalsDrawn> turns, clip;
     const Matrix4 turn = RotationMatrix(step, 0, 1, 0);
     const Matrix4 first = CurrentClipMatrix(screen);
+    // The size on screen matters only to a shape with coarser levels, and
+    // only until a petal reaches the eye.
+    const bool sized = s.FlowerDetail.LevelCount > 0;
     float pixels = 0;
     for (int k = 0; k < petals; ++k) {
       turns[k] = k == 0 ? IdentityMatrix() : Multiply(turns[k - 1], turn);
       clip[k] = Multiply(first, turns[k]);
-      pixels = std::max(pixels, SurfacePixelsPerUnit(arrays, clip[k], screen.Width, screen.Height));
+      if (sized && pixels != kReachesTheEye)
+        pixels = std::max(pixels, SurfacePixelsPerUnit(arrays, clip[k], screen.Width, screen.Height));
     }
-    const FloatTriple scale =
-        ShapeVertex({1, 1, 1}, s.FlowerSize, sx, sy, sz, s.FlowerSizeDivisor);
-    UseCoarseMesh(s.FlowerDetail, CoarseLevelFor(s.FlowerDetail, scale, pixels), arrays);
+    if (sized) {
+      const FloatTriple scale =
+          ShapeVertex({1, 1, 1}, s.FlowerSize, sx, sy, sz, s.FlowerSizeDivisor);
+      UseCoarseMesh(s.FlowerDetail, CoarseLevelFor(s.FlowerDetail, scale, pixels), arrays);
+    }
     for (int k = 0; k < petals; ++k) {
       SplitByFacing(arrays, clip[k], facing[k]);
       sent.Triangles += (facing[k].FrontCount + facing[k].BackCount) / 3;

@@ -53,11 +53,11 @@ TfrmCube::TfrmCube(SylvoraContext& ctx) : vcl::Form(nullptr, "frmCube"), ctx_(ct
   CaptureStep = [this] {
     if (ctx_.Form2 != nullptr) ctx_.Form2->Capture().Step();
   };
-  CaptureEndAtLoop = [this] {
+  const auto captureEndAtLoop = [this] {
     if (ctx_.Form2 != nullptr) ctx_.Form2->Capture().EndAtLoop();
   };
   port_ = std::make_unique<ViewerFramePort>(ctx_.State, Font, *this, *Panel1, [this] { return TimeBar(); },
-                                            CaptureStep, CaptureEndAtLoop, presented_);
+                                            CaptureStep, captureEndAtLoop, presented_);
 
   frameTimer_.setSingleShot(true);
   connect(&frameTimer_, &QTimer::timeout, this, [this] { FrameTick(); });

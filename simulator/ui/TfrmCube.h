@@ -46,9 +46,6 @@ class TfrmCube : public vcl::Form {
   // Per frame, after the plant time has advanced and before the frame is
   // shown, with the context current: the workbench's capture step.
   std::function<void()> CaptureStep;
-  // When the frame's time loops back to 1 with a capture armed, after its
-  // capture step: the workbench's capture ends there.
-  std::function<void()> CaptureEndAtLoop;
 
   // The grab of the panel as the last frame presented it: (W - 5) x (H - 5)
   // of a panel W x H; empty for a panel below 6 pixels either way.

@@ -18,14 +18,14 @@
 ViewerFramePort::ViewerFramePort(SimulationState& s, const BitmapFont& font, QWidget& window,
                                  ViewerPanel& panel, std::function<vcl::TrackBar*()> timeBar,
                                  const std::function<void()>& captureStep,
-                                 const std::function<void()>& captureEndAtLoop, PresentedFrame& presented)
+                                 std::function<void()> captureEndAtLoop, PresentedFrame& presented)
     : s_(s),
       font_(font),
       window_(window),
       panel_(panel),
       timeBar_(std::move(timeBar)),
       captureStep_(captureStep),
-      captureEndAtLoop_(captureEndAtLoop),
+      captureEndAtLoop_(std::move(captureEndAtLoop)),
       presented_(presented) {}
 
 void ViewerFramePort::ClearAndLoadView() {

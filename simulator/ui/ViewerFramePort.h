@@ -26,7 +26,7 @@ class ViewerFramePort : public FramePort {
   // screen.
   ViewerFramePort(SimulationState& s, const BitmapFont& font, QWidget& window, ViewerPanel& panel,
                   std::function<vcl::TrackBar*()> timeBar, const std::function<void()>& captureStep,
-                  const std::function<void()>& captureEndAtLoop, PresentedFrame& presented);
+                  std::function<void()> captureEndAtLoop, PresentedFrame& presented);
 
   void ClearAndLoadView() override;
   void DrawGround() override;
@@ -47,7 +47,7 @@ class ViewerFramePort : public FramePort {
   ViewerPanel& panel_;
   std::function<vcl::TrackBar*()> timeBar_;
   const std::function<void()>& captureStep_;
-  const std::function<void()>& captureEndAtLoop_;
+  std::function<void()> captureEndAtLoop_;
   PresentedFrame& presented_;
   PlantFrameLists plantLists_;
 };

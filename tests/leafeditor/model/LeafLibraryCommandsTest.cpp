@@ -143,13 +143,24 @@ TEST_F(LeafLibraryCommandsTest, EachSaveAppendsAndWritesTheWholeLibrary) {
   EXPECT_EQ(richtext::LoadLinesFromFile(PathOf("a.lib")).size(), 33u);
 }
 
+std::string ReplaceQuestion(const std::string& path) {
+  return "The file " + path +
+         " already exists. Saving replaces the leaves now in that file with the leaves of this library. "
+         "Replace it?";
+}
+
+Lines LeafNamesIn(const std::string& path) {
+  Lines names;
+  for (const std::string& line : richtext::LoadLinesFromFile(path))
+    if (line.rfind("Name=", 0) == 0) names.push_back(line.substr(5));
+  return names;
+}
+
 // The library in memory replaces a file whole, so saving over a file asks
 // first, saying that the leaves now in it are replaced.
 TEST_F(LeafLibraryCommandsTest, SavingOverAFileAsksWhetherItsLeavesAreReplaced) {
   const std::string path = PathOf("other.lib");
-  const std::string question = "The file " + path +
-                               " already exists. Saving replaces the leaves now in that file with the leaves of "
-                               "this library. Replace it?";
+  const std::string question = ReplaceQuestion(path);
   WriteText("other.lib", "Name=Theirs\n");
   dialogs.QuestionAnswers = {false};
   Save(std::string("Mine"), path);
@@ -172,19 +183,6 @@ TEST_F(LeafLibraryCommandsTest, SavingOverAFileAsksWhetherItsLeavesAreReplaced) 
   EXPECT_EQ(dialogs.Questions().size(), 2u);
   EXPECT_EQ(richtext::LoadLinesFromFile(PathOf("new.lib")).size(), 132u);
   EXPECT_EQ(richtext::LoadLinesFromFile(path).size(), 99u);
-}
-
-std::string ReplaceQuestion(const std::string& path) {
-  return "The file " + path +
-         " already exists. Saving replaces the leaves now in that file with the leaves of this library. "
-         "Replace it?";
-}
-
-Lines LeafNamesIn(const std::string& path) {
-  Lines names;
-  for (const std::string& line : richtext::LoadLinesFromFile(path))
-    if (line.rfind("Name=", 0) == 0) names.push_back(line.substr(5));
-  return names;
 }
 
 // Two windows on one file: each replaces the file without a question only
@@ -304,9 +302,8 @@ TEST_F(LeafLibraryCommandsTest, TheReplaceQuestionQuotesALongPathShortened) {
   dialogs.QuestionAnswers = {false};
   Save(std::string("Mine"), PathOf(name));
   ASSERT_EQ(dialogs.Questions().size(), 1u);
-  EXPECT_EQ(dialogs.Questions()[0], "The file " + shown.substr(0, 100) + "... (" + std::to_string(shown.size()) +
-                                        " characters) already exists. Saving replaces the leaves now in that "
-                                        "file with the leaves of this library. Replace it?");
+  EXPECT_EQ(dialogs.Questions()[0],
+            ReplaceQuestion(shown.substr(0, 100) + "... (" + std::to_string(shown.size()) + " characters)"));
 }
 
 TEST_F(LeafLibraryCommandsTest, CancellingTheSaveDialogKeepsTheBlockInTheLibraryOnly) {
