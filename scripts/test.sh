@@ -8,7 +8,9 @@ export XDG_RUNTIME_DIR=$(mktemp -d)
 export QT_QPA_PLATFORM=xcb
 
 BUILD_DIR=build scripts/build.sh
-xvfb-run -a -s '-screen 0 1280x1024x24' \
+# -noreset: a display that resets whenever its last client leaves drops the
+# connections being set up at that moment, and those test programs abort.
+xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' \
   ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300
 
 BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh \

@@ -8,7 +8,7 @@ display_args=(-a)
 # The command starts only once openbox manages the screen (openbox runs its
 # --startup command then), else on a busy machine the windows could be shown
 # before there is anything to frame them.
-exec xvfb-run "${display_args[@]}" -s '-screen 0 1280x1024x24' \
+exec xvfb-run "${display_args[@]}" -s '-screen 0 1280x1024x24 -noreset' \
   bash -c 'ready=$(mktemp -u)
            openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 & wm=$!
            for _ in $(seq 300); do [ -e "$ready" ] && break; sleep 0.1; done

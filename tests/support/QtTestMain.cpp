@@ -15,22 +15,23 @@
 
 namespace {
 
-// A display under load has been seen to refuse a connection for a moment,
-// and Qt aborts the whole program when its first connection fails: try a
-// few times before Qt does.
-void WaitForTheDisplay() {
+// Qt aborts the whole program when its first connection fails, so connect
+// once before it does, trying a few times while the display starts. The
+// connection stays open until Qt has its own: closing it first could leave
+// a display that resets without clients, and drop Qt's connection.
+xcb_connection_t* WaitForTheDisplay() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform != nullptr && std::strcmp(platform, "xcb") != 0) return;
+  if (platform != nullptr && std::strcmp(platform, "xcb") != 0) return nullptr;
   const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') return;  // Qt says what is missing
+  if (display == nullptr || *display == '\0') return nullptr;  // Qt says what is missing
   for (int attempt = 1; attempt <= 50; ++attempt) {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
+    if (xcb_connection_has_error(connection) == 0) return connection;
     xcb_disconnect(connection);
-    if (connected) return;
     std::fprintf(stderr, "display %s refused connection %d, trying again\n", display, attempt);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  return nullptr;
 }
 
 }  // namespace
@@ -39,8 +40,9 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // InitGoogleTest takes its own flags out of argv, so ask gtest itself.
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-  WaitForTheDisplay();
+  xcb_connection_t* probe = WaitForTheDisplay();
   vcl::SetUpGL();
   QApplication app(argc, argv);
+  if (probe != nullptr) xcb_disconnect(probe);
   return RUN_ALL_TESTS();
 }
