@@ -68,7 +68,11 @@ void CaptureSession::EndAtLoop() {
   }
   s_.Capturing = false;
   objects_.reset();
-  dialogs_.ShowMessage(NothingCapturedText(s_.AnimationEndTime, s_.CaptureStartFrame));
+  // A start frame inside the animation was reached; only grabs of a panel
+  // too small to grab can have left nothing, and the message would be false.
+  if (s_.CaptureStartFrame > s_.AnimationEndTime) {
+    dialogs_.ShowMessage(NothingCapturedText(s_.AnimationEndTime, s_.CaptureStartFrame));
+  }
 }
 
 void CaptureSession::CaptureFrame(double t) {

@@ -55,7 +55,8 @@ class CaptureSession {
   // The frame's time loops back to 1 with the capture armed, after that
   // frame's capture step: the end frame lies beyond the animation, which
   // would otherwise be captured again in every cycle. A capture with frames
-  // completes as at its end frame; one without ends with NothingCapturedText.
+  // completes as at its end frame; one without ends, with NothingCapturedText
+  // when the start frame lies beyond the animation's end.
   void EndAtLoop();
 
   bool HasObjects() const { return objects_.has_value(); }

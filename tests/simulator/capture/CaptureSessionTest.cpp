@@ -308,6 +308,20 @@ TEST_F(CaptureSessionTest, StartFrameBeyondTheAnimationEndsWithNothingCaptured) 
   }
 }
 
+// Frames from the start on were grabbed but none could be, so the capture
+// ends at the loop without blaming the start frame.
+TEST_F(CaptureSessionTest, NothingGrabbedBeforeTheLoopEndsWithoutAMessage) {
+  windows.GrabWidth = 0;
+  CaptureNow(140, 1000);
+  FramesUntilDisarmed();
+  EXPECT_GT(windows.Grabs, 0);
+  EXPECT_FALSE(s.Capturing);
+  EXPECT_FALSE(session.HasObjects());
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_TRUE(files.Files.empty());
+  EXPECT_EQ(s.PlantTime, 1.0);
+}
+
 // A capture that reaches its end frame inside the animation ends there; the
 // loop that follows finds nothing armed. A paused time, or one set back by
 // the time bar, never loops.
