@@ -42,7 +42,7 @@ const char* Name(Drawing d) { return d == Drawing::Plain ? "plain" : "ours"; }
 struct FrameReport {
   double Milliseconds = 0;
   long long Triangles = 0;
-  long long LeafTriangles = -1, PetalTriangles = -1, SurfaceCalls = -1;  // ours only
+  long long LeafTriangles = 0, PetalTriangles = 0, SurfaceCalls = 0;  // 0 for the plain drawing
 };
 
 bool WriteAll(int fd, const void* data, std::size_t size) {
@@ -98,11 +98,9 @@ int RunDrawer(Drawing which, int commands, int replies) {
     FrameReport report;
     report.Milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
     report.Triangles = triangles.End(quads);
-    if (which == Drawing::Ours) {
-      report.LeafTriangles = lists.LeafTriangles;
-      report.PetalTriangles = lists.PetalTriangles;
-      report.SurfaceCalls = lists.SurfaceCalls;
-    }
+    report.LeafTriangles = lists.LeafTriangles;
+    report.PetalTriangles = lists.PetalTriangles;
+    report.SurfaceCalls = lists.SurfaceCalls;
     if (!WriteAll(replies, &report, sizeof report)) return 1;
     if (command == 'p') {
       const std::vector<std::uint8_t> picture = bench.Canvas->Read();

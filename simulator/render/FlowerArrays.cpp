@@ -21,20 +21,23 @@ void PutCorners(const std::uint8_t* corners, int count, int first, std::vector<s
 
 }  // namespace
 
-void GatherPetals(const SurfaceArrays& a, int highest, int petals, const Matrix4* turns,
-                  const FacingCorners* facing, FlowerArrays& out) {
+void StartPetals(int highest, int petals, FlowerArrays& out) {
   const std::size_t floats = std::size_t(3) * highest * petals;
   out.Vertices.resize(floats);
   out.FrontNormals.resize(floats);
   out.BackNormals.resize(floats);
   out.Front.clear();
   out.Back.clear();
-  for (int k = 0; k < petals; ++k) {
-    const std::size_t at = std::size_t(3) * highest * k;
-    PutTurned(turns[k], a.Vertices.data(), highest, out.Vertices.data() + at);
-    PutTurned(turns[k], a.FrontNormals.data(), highest, out.FrontNormals.data() + at);
-    PutTurned(turns[k], a.BackNormals.data(), highest, out.BackNormals.data() + at);
-    PutCorners(facing[k].Front.data(), facing[k].FrontCount, highest * k, out.Front);
-    PutCorners(facing[k].Back.data(), facing[k].BackCount, highest * k, out.Back);
-  }
+  out.PointsPerPetal = highest;
+}
+
+void AddPetal(const SurfaceArrays& a, int k, const Matrix4& turn, const FacingCorners& facing,
+              FlowerArrays& out) {
+  const int highest = out.PointsPerPetal;
+  const std::size_t at = std::size_t(3) * highest * k;
+  PutTurned(turn, a.Vertices.data(), highest, out.Vertices.data() + at);
+  PutTurned(turn, a.FrontNormals.data(), highest, out.FrontNormals.data() + at);
+  PutTurned(turn, a.BackNormals.data(), highest, out.BackNormals.data() + at);
+  PutCorners(facing.Front.data(), facing.FrontCount, highest * k, out.Front);
+  PutCorners(facing.Back.data(), facing.BackCount, highest * k, out.Back);
 }

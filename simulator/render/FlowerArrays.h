@@ -16,10 +16,14 @@ struct FlowerArrays {
   // The corners of either pass, petal after petal, each petal's as its
   // FacingCorners list them.
   std::vector<std::uint16_t> Front, Back;
+  int PointsPerPetal = 0;
 };
 
-// Points 1..highest of `a` once per petal, petal k's turned by the rotation
-// part of turns[k] and numbered from k x highest, with the corners of
-// facing[k]. Corners above `highest` are not expected.
-void GatherPetals(const SurfaceArrays& a, int highest, int petals, const Matrix4* turns,
-                  const FacingCorners* facing, FlowerArrays& out);
+// Makes room for points 1..highest of `petals` petals, with no corners yet.
+void StartPetals(int highest, int petals, FlowerArrays& out);
+
+// Petal k: the points of `a` turned by the rotation part of `turn` and
+// numbered from k x PointsPerPetal, and the corners of `facing` after the
+// petals before it. Corners above PointsPerPetal are not expected.
+void AddPetal(const SurfaceArrays& a, int k, const Matrix4& turn, const FacingCorners& facing,
+              FlowerArrays& out);

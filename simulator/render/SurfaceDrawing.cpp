@@ -134,7 +134,6 @@ SurfaceSent DrawFlowerSurface(SimulationState& s, const ScreenProjection& screen
     // either pass of all petals goes out in one call, petal after petal as
     // one call per petal would send them. All petals take the mesh that the
     // largest on screen needs.
-    std::array<FacingCorners, MaxPetalsDrawn> facing;
     std::array<Matrix4, MaxPetalsDrawn> turns, clip;
     const Matrix4 turn = RotationMatrix(step, 0, 1, 0);
     const Matrix4 first = CurrentClipMatrix(screen);
@@ -153,11 +152,13 @@ SurfaceSent DrawFlowerSurface(SimulationState& s, const ScreenProjection& screen
           ShapeVertex({1, 1, 1}, s.FlowerSize, sx, sy, sz, s.FlowerSizeDivisor);
       UseCoarseMesh(s.FlowerDetail, CoarseLevelFor(s.FlowerDetail, scale, pixels), arrays);
     }
+    StartPetals(HighestPoint(arrays), petals, gathered);
+    FacingCorners facing;
     for (int k = 0; k < petals; ++k) {
-      SplitByFacing(arrays, clip[k], facing[k]);
-      sent.Triangles += (facing[k].FrontCount + facing[k].BackCount) / 3;
+      SplitByFacing(arrays, clip[k], facing);
+      sent.Triangles += (facing.FrontCount + facing.BackCount) / 3;
+      AddPetal(arrays, k, turns[k], facing, gathered);
     }
-    GatherPetals(arrays, HighestPoint(arrays), petals, turns.data(), facing.data(), gathered);
     BoundArrays bound(gathered.Vertices.data());
     sent.Calls += bound.Pass(gathered.FrontNormals.data(), gathered.Front.data(),
                              static_cast<int>(gathered.Front.size()));

@@ -11,7 +11,7 @@
 #include "simulator/render/ScreenSize.h"
 
 // The first FrontCount and BackCount corners are set; the rest are left
-// uninitialised, as a flower keeps one of these per petal for every draw.
+// uninitialised, as every leaf and petal drawn fills one.
 struct FacingCorners {
   std::array<std::uint8_t, 3 * MaxShapeTriangles> Front, Back;
   int FrontCount = 0, BackCount = 0;

@@ -56,20 +56,20 @@ inline std::vector<std::string> CutCaptions(const QWidget& window) {
     const int takes = StyleTakes(*w);
     if (takes < 0) continue;
     const QString text = TextOf(*w);
-    const int needs = QFontMetrics(w->font()).horizontalAdvance(text);
-    // What a parent hides of a control is no room for its text either.
-    const int shown = w->parentWidget() == nullptr ? w->width()
-                                                   : std::min(w->width(), w->parentWidget()->width() - w->x());
+    const QFontMetrics metrics(w->font());
+    const int needs = metrics.horizontalAdvance(text);
+    // What the parent hides of a control is no room for its text either
+    // (every child found under a window has a parent widget).
+    const QWidget& parent = *w->parentWidget();
+    const int shown = std::min(w->width(), parent.width() - w->x());
     const int has = shown - takes;
     // And the height of a text line, descenders included, or of what the
     // style draws for an indicator beside it.
     const bool indicator = qobject_cast<const QCheckBox*>(w) != nullptr || qobject_cast<const QRadioButton*>(w) != nullptr;
-    const int tall = indicator ? w->sizeHint().height() : QFontMetrics(w->font()).height();
-    const int shownHeight = w->parentWidget() == nullptr
-                                ? w->height()
-                                : std::min(w->height(), w->parentWidget()->height() - w->y());
+    const int tall = indicator ? w->sizeHint().height() : metrics.height();
+    const int shownHeight = std::min(w->height(), parent.height() - w->y());
     const QString name = w->objectName().isEmpty()
-                             ? QString(w->metaObject()->className()) + " in " + w->parentWidget()->objectName()
+                             ? QString(w->metaObject()->className()) + " in " + parent.objectName()
                              : w->objectName();
     const std::string caption = name.toStdString() + " \"" + text.toStdString() + "\": needs ";
     if (needs > has) cut.push_back(caption + std::to_string(needs) + " pixels, has " + std::to_string(has));

@@ -29,6 +29,12 @@ FacingCorners Facing(std::vector<std::uint8_t> front, std::vector<std::uint8_t> 
   return f;
 }
 
+void Gather(const SurfaceArrays& a, int highest, int petals, const Matrix4* turns,
+            const FacingCorners* facing, FlowerArrays& out) {
+  StartPetals(highest, petals, out);
+  for (int k = 0; k < petals; ++k) AddPetal(a, k, turns[k], facing[k], out);
+}
+
 // Each petal's points and normals turned by its own turn and numbered after
 // the petals before it; each pass keeps the petals' order and the order of
 // their corners, so that one call draws what a call per petal drew.
@@ -39,7 +45,7 @@ TEST(FlowerArrays, PetalsAreGatheredInOrderEachTurnedByItsOwnTurn) {
   const FacingCorners facing[] = {Facing({1, 2, 2}, {}), Facing({}, {2, 1, 1}),
                                   Facing({2, 2, 1}, {1, 1, 2})};
   FlowerArrays out;
-  GatherPetals(a, 2, 3, turns, facing, out);
+  Gather(a, 2, 3, turns, facing, out);
 
   EXPECT_EQ(out.Front, (std::vector<std::uint16_t>{0, 1, 1, 5, 5, 4}));
   EXPECT_EQ(out.Back, (std::vector<std::uint16_t>{3, 2, 2, 4, 4, 5}));
@@ -60,12 +66,12 @@ TEST(FlowerArrays, ASmallerFlowerAfterALargerOneLeavesNothingOfIt) {
   const Matrix4 turns[] = {IdentityMatrix(), IdentityMatrix()};
   const FacingCorners facing[] = {Facing({1, 2, 1}, {2, 1, 2}), Facing({1, 1, 2}, {})};
   FlowerArrays out;
-  GatherPetals(a, 2, 2, turns, facing, out);
-  GatherPetals(a, 2, 1, turns, facing, out);
+  Gather(a, 2, 2, turns, facing, out);
+  Gather(a, 2, 1, turns, facing, out);
   EXPECT_EQ(out.Vertices.size(), 6u);
   EXPECT_EQ(out.Front, (std::vector<std::uint16_t>{0, 1, 0}));
   EXPECT_EQ(out.Back, (std::vector<std::uint16_t>{1, 0, 1}));
-  GatherPetals(a, 2, 0, turns, facing, out);
+  Gather(a, 2, 0, turns, facing, out);
   EXPECT_TRUE(out.Vertices.empty());
   EXPECT_TRUE(out.Front.empty());
   EXPECT_TRUE(out.Back.empty());
